@@ -1,4 +1,4 @@
-// removelistentry: one whole entry out of a list value, the rest untouched.
+// listentry: one whole entry into or out of a list value, the rest untouched.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -38,9 +38,10 @@ TEST(RemoveListEntry, TheTagRewritesTheValueKeepingItsType) {
     const std::wstring path = L"%SystemRoot%;C:\\Zanvo \u00c4rchiver;D:\\Other";
     RegistryWriteValue(key, L"Path", REG_EXPAND_SZ, path.c_str(), static_cast<DWORD>((path.size() + 1) * 2));
     const std::string xml =
-        "<install><package><removelistentry valname='HKCU\\Software\\ZanvoTests\\ListEntry\\Path' "
-        "entry='c:\\zanvo \xc3\xa4rchiver'/><removelistentry valname='HKCU\\Software\\ZanvoTests\\ListEntry\\Absent' "
-        "entry='x'/><removelistentry valname='HKCU\\Software\\ZanvoTests\\NoKey\\Path' entry='x'/></package></install>";
+        "<install><package><listentry action='remove' valname='HKCU\\Software\\ZanvoTests\\ListEntry\\Path' "
+        "entry='c:\\zanvo \xc3\xa4rchiver'/><listentry action='remove' "
+        "valname='HKCU\\Software\\ZanvoTests\\ListEntry\\Absent' entry='x'/><listentry action='remove' "
+        "valname='HKCU\\Software\\ZanvoTests\\NoKey\\Path' entry='x'/></package></install>";
     CXMLProcessor processor;
     EXPECT_EQ(processor.ParseAndRun(xml.data(), xml.size()), 0);
     const RegistryValue read = ReadRegistryValue(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListEntry", L"Path");
@@ -48,7 +49,44 @@ TEST(RemoveListEntry, TheTagRewritesTheValueKeepingItsType) {
     EXPECT_EQ(read.type, static_cast<DWORD>(REG_EXPAND_SZ));
     EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListEntry", L"Path"),
               L"%SystemRoot%;D:\\Other");
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\NoKey"));
     RemoveRegistryTree(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListEntry");
+}
+
+TEST(AddListEntry, AppendsOnlyWhatIsMissing) {
+    struct Case {
+        const char* name;
+        const wchar_t* list;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"appended", L"%SystemRoot%;D:\\Other", L"%SystemRoot%;D:\\Other;C:\\Zanvo"},
+        {"present_in_other_case", L"A;c:\\zanvo;B", L"A;c:\\zanvo;B"},
+        {"a_longer_entry_is_another", L"C:\\Zanvo\\bin", L"C:\\Zanvo\\bin;C:\\Zanvo"},
+        {"empty_list", L"", L"C:\\Zanvo"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AddListEntry(c.list, L"C:\\Zanvo", L';'), c.expected) << c.name;
+    }
+}
+
+TEST(AddListEntry, TheTagKeepsReferencesAndTypeAndCreatesAMissingValue) {
+    const std::wstring key = L"HKEY_CURRENT_USER\\Software\\ZanvoTests\\ListAdd";
+    const std::wstring path = L"%SystemRoot%\\system32;%SystemRoot%";
+    RegistryWriteValue(key, L"Path", REG_EXPAND_SZ, path.c_str(), static_cast<DWORD>((path.size() + 1) * 2));
+    const std::string xml =
+        "<install><package><listentry action='add' valname='HKCU\\Software\\ZanvoTests\\ListAdd\\Path' "
+        "valtype='REG_EXPAND_SZ' entry='C:\\Zanvo'/><listentry action='add' "
+        "valname='HKCU\\Software\\ZanvoTests\\ListAdd\\New' entry='C:\\Zanvo'/><listentry action='change' "
+        "valname='HKCU\\Software\\ZanvoTests\\ListAdd\\Path' entry='x' errorscope='ignore'/></package></install>";
+    CXMLProcessor processor;
+    EXPECT_EQ(processor.ParseAndRun(xml.data(), xml.size()), 0);
+    EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListAdd", L"Path"),
+              L"%SystemRoot%\\system32;%SystemRoot%;C:\\Zanvo");
+    const RegistryValue created = ReadRegistryValue(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListAdd", L"New");
+    EXPECT_EQ(created.type, static_cast<DWORD>(REG_EXPAND_SZ));
+    EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListAdd", L"New"), L"C:\\Zanvo");
+    RemoveRegistryTree(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListAdd");
 }
 
 }  // namespace
