@@ -1,0 +1,23 @@
+#pragma once
+// Result codes of system calls, the one way the file layer turns them into
+// its own results.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "common/result_codes.h"
+
+// The calling thread's last system error.
+inline int32_t LastErrorCode() { return static_cast<int32_t>(GetLastError()); }
+
+// Writes all bytes: 0, the system's error, or RESULT_GENERAL_ERROR for a
+// write that wrote fewer bytes while the system reported none.
+inline int32_t WriteAll(HANDLE file, const void* bytes, DWORD size) {
+    DWORD written = 0;
+    SetLastError(ERROR_SUCCESS);
+    if (WriteFile(file, bytes, size, &written, nullptr) && written == size) {
+        return RESULT_SUCCESS;
+    }
+    const int32_t error = LastErrorCode();
+    return error != 0 ? error : RESULT_GENERAL_ERROR;
+}
