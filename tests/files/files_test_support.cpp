@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 #include "common/text_conversion.h"
 #include "files/path_functions.h"
@@ -18,64 +17,7 @@ std::wstring WithoutNativePrefix(const std::wstring& name) {
     return name.rfind(L"\\??\\", 0) == 0 ? name.substr(4) : name;
 }
 
-// A mapped image refuses writers, whatever they share.
-bool CanOpenForWriting(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    CloseHandle(file);
-    return true;
-}
-
 }  // namespace
-
-RunningProgram::RunningProgram(const std::wstring& commandLine) {
-    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    HANDLE read = nullptr;
-    if (!CreatePipe(&read, &input_, &inherit, 0)) {
-        return;
-    }
-    SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = read;
-    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION process{};
-    std::wstring line = commandLine;
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-        CloseHandle(process.hThread);
-        process_ = process.hProcess;
-    }
-    CloseHandle(read);
-}
-
-RunningProgram::~RunningProgram() { Stop(); }
-
-void RunningProgram::Stop() {
-    if (input_ != nullptr) {
-        CloseHandle(input_);
-        input_ = nullptr;
-    }
-    if (process_ != nullptr) {
-        WaitForSingleObject(process_, 30000);
-        CloseHandle(process_);
-        process_ = nullptr;
-    }
-}
-
-std::unique_ptr<RunningProgram> StartImageInUse(const std::wstring& path) {
-    EXPECT_TRUE(CopyFileW(HelperProgram().c_str(), path.c_str(), FALSE)) << WideToUtf8(path);
-    auto program = std::make_unique<RunningProgram>(L"\"" + path + L"\" wait");
-    EXPECT_TRUE(program->Started()) << WideToUtf8(path);
-    EXPECT_TRUE(WaitFor([&] { return !CanOpenForWriting(path); }, std::chrono::seconds(10))) << WideToUtf8(path);
-    return program;
-}
-
-std::wstring HelperProgram() { return ProgramFolder() + L"\\files_test_helper.exe"; }
 
 std::wstring FixturePath(const std::wstring& name) {
     return FullPath(ProgramFolder() + L"\\..\\fixtures\\files\\" + name);
@@ -149,17 +91,6 @@ void ClearPendingRestart() {
         RegDeleteValueW(key, kPendingValue);
         RegCloseKey(key);
     }
-}
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
 }
 
 CurrentDirectoryGuard::CurrentDirectoryGuard() : saved_(CurrentDirectory()) {}

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the file tests: programs kept running, the Unix side of Wine,
-// pending restart operations, fixtures and polling.
+// Helpers of the file tests: the Unix side of Wine, pending restart
+// operations and fixtures.
 #include <windows.h>
 
 #include <chrono>
@@ -10,29 +10,8 @@
 #include <vector>
 
 #include "common/text_conversion.h"
+#include "tests/support/test_support.h"
 
-// A program started with a pipe as its standard input; it runs until Stop
-// (or the destructor) closes the pipe and waits for it.
-class RunningProgram {
-public:
-    explicit RunningProgram(const std::wstring& commandLine);
-    ~RunningProgram();
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-    bool Started() const { return process_ != nullptr; }
-    void Stop();
-
-private:
-    HANDLE process_ = nullptr;
-    HANDLE input_ = nullptr;
-};
-
-// A copy of the helper program at `path`, running: an image in use, which
-// can be renamed but not deleted.
-std::unique_ptr<RunningProgram> StartImageInUse(const std::wstring& path);
-
-// The test helper program (files_test_helper.exe) next to the test program.
-std::wstring HelperProgram();
 // A fixture archive made by tools/fixtures/make_zips.py at build time.
 std::wstring FixturePath(const std::wstring& name);
 
@@ -48,8 +27,6 @@ bool IsPendingAtRestart(const std::wstring& path);
 // restart behind for the next.
 void ClearPendingRestart();
 
-// Polls every 100 ms until `done` holds or the time is up.
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 // Restores the current directory, which unpack changes for good.
 class CurrentDirectoryGuard {

@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers shared by the test programs: temporary folders, files,
 // child processes, and probe tags that report what the engine asked of them.
+#include <windows.h>
+
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,3 +74,29 @@ struct ScriptRun {
 ScriptRun RunXml(const std::string& xml, std::function<void(CTagHandler&)> hook = nullptr);
 // Registers the probe tag on a processor; returns its log.
 std::shared_ptr<ProbeLog> AddProbe(CXMLProcessor& processor);
+
+// Polls every 100 ms until `done` holds or the time is up.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+// A program started with a pipe as its standard input; it runs until Stop
+// (or the destructor) closes the pipe and waits for it.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::wstring& commandLine);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    bool Started() const { return process_ != nullptr; }
+    void Stop();
+
+private:
+    HANDLE process_ = nullptr;
+    HANDLE input_ = nullptr;
+};
+
+// A copy of the helper program at `path`, running: an image in use, which
+// can be renamed but not deleted.
+std::unique_ptr<RunningProgram> StartImageInUse(const std::wstring& path);
+
+// The test helper program (files_test_helper.exe) next to the test program.
+std::wstring HelperProgram();
