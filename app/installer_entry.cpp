@@ -6,13 +6,22 @@
 #include <cwchar>
 #include <thread>
 
+#include "app/install_log.h"
 #include "app/installer_state_loading.h"
+#include "app/installer_switches.h"
+#include "app/silent_run.h"
 #include "system/elevation.h"
 #include "system/statistics.h"
 #include "ui/installer_main_window.h"
 #include "ui/screen_registerer.h"
 #include "ui/title_screen.h"
 #include "ui/uninstall_progress_screen.h"
+
+namespace {
+
+const wchar_t kSetupTitle[] = L"Zanvo Archiver Setup";
+
+}  // namespace
 
 void RestrictLibraryLoading() {
     // Not on Windows 7 without its loader update: then at least the current
@@ -35,10 +44,30 @@ bool IsUninstallCommandLine(const wchar_t* commandLine) {
 }
 
 int RunInstaller(HINSTANCE instance) {
+    const InstallerSwitches switches = ParseInstallerSwitches(GetCommandLineW());
+    if (switches.help) {
+        MessageBoxW(nullptr, kSwitchesHelpText, kSetupTitle, MB_OK | MB_ICONINFORMATION);
+        return kExitSuccess;
+    }
+    InstallLog& log = GetInstallLog();
+    if (!switches.logFile.empty()) {
+        log.Open(switches.logFile);
+    }
+    const bool uninstall = IsUninstallCommandLine(GetCommandLineW());
+    log.Write(std::wstring(L"Zanvo Archiver Setup: ") + (uninstall ? L"uninstall" : L"install") +
+              (switches.silent ? L", silent" : L"") + L", command line: " + GetCommandLineW());
+    if (switches.silent) {
+        if (!switches.badArgument.empty()) {
+            log.Write(L"bad argument: " + switches.badArgument);
+            return kExitBadArguments;
+        }
+        // Nobody could answer an elevation prompt: the run keeps the rights it has.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        return uninstall ? RunSilentUninstall(UninstallScriptArgument(GetCommandLineW())) : RunSilentInstall(switches);
+    }
     // Goes on with the rights it has when the user declines.
     EnsureElevated();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    const bool uninstall = IsUninstallCommandLine(GetCommandLineW());
     if (!uninstall) {
         std::thread([] {
             GetInstallerState();

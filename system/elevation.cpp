@@ -27,6 +27,7 @@ const wchar_t kLocalDomain[] = L".";
 void EndProcess(int32_t exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
 
 const ElevationActions kRealActions = {&RelaunchElevated, &RelaunchWithCredentials, &EndProcess};
+const ElevationActions* gActions = &kRealActions;
 
 std::wstring OwnProgramPath() {
     wchar_t path[kPathLength] = {};
@@ -106,8 +107,10 @@ ElevationStep DecideElevation(const PlatformFacts& facts) {
 }
 
 int32_t EnsureElevated(const std::wstring& extra, int32_t optionBits) {
-    return EnsureElevatedWith(kRealActions, extra, optionBits);
+    return EnsureElevatedWith(*gActions, extra, optionBits);
 }
+
+void SetElevationActions(const ElevationActions* actions) { gActions = actions ? actions : &kRealActions; }
 
 int32_t EnsureElevatedWith(const ElevationActions& actions, const std::wstring& extra, int32_t optionBits) {
     const std::wstring gateArguments = BuildGateArguments(extra, optionBits);

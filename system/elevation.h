@@ -38,6 +38,10 @@ struct ElevationActions {
     void (*endProcess)(int32_t exitCode);
 };
 int32_t EnsureElevatedWith(const ElevationActions& actions, const std::wstring& extra, int32_t optionBits);
+// The acts EnsureElevated performs for the whole process: the wizard's test
+// host records them, since the prompts cannot be answered here (null: the
+// real ones again). The actions must outlive their use.
+void SetElevationActions(const ElevationActions* actions);
 
 // The gate's argument text: extra, then " /opt_check N" when option bits
 // are given (without the blank when extra is empty).

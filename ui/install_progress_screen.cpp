@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "app/install_log.h"
 #include "app/installer_state_loading.h"
 #include "app/script_context.h"
 #include "engine/status_line.h"
@@ -36,6 +37,7 @@ InstallProgressScreen::InstallProgressScreen(MainWindow& owner) : Screen(owner, 
     undoScriptPath_ = paths.undo;
     // All three are complete files before anything runs: the undo document
     // must be there even when the installation fails at its first tag.
+    GetInstallLog().WriteDocuments(paths);
     WriteBuiltinScripts(paths, GetInstallerState());
 }
 
@@ -96,9 +98,12 @@ void InstallProgressScreen::PollStatus() {
     if (!processor_) {
         return;
     }
-    const StatusFields fields = ParseStatusLine(processor_->GetStatusLine());
+    const std::wstring status = processor_->GetStatusLine();
+    GetInstallLog().WriteStatus(status);
+    const StatusFields fields = ParseStatusLine(status);
     if (GetStatusField(fields, L"status") == L"stop" && worker_.Finished()) {
         const std::wstring error = GetStatusField(fields, L"error");
+        GetInstallLog().WriteResult(undoing_ ? L"undo" : L"install", worker_.Result());
         StopWorker();
         if (undoing_) {
             // The undo run ended: its own error, if any, is shown first.

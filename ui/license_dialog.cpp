@@ -30,6 +30,9 @@ void InitLicenseDialog(HWND dialog) {
     const LRESULT end = GetWindowTextLengthW(edit);
     SendMessageW(edit, EM_SETSEL, end, end);
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(license ? license : L""));
+    // The reader starts at the first line, not where the insertion ended.
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
     gEditProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReadOnlyEditProc)));
 }
@@ -38,7 +41,9 @@ INT_PTR CALLBACK LicenseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     switch (message) {
         case WM_INITDIALOG:
             InitLicenseDialog(dialog);
-            return TRUE;
+            // Focus on the button: a focused edit would be selected whole.
+            SetFocus(GetDlgItem(dialog, IDC_LICENSE_CANCEL));
+            return FALSE;
         case WM_COMMAND:
             if (wParam == IDOK || wParam == IDCANCEL || wParam == IDC_LICENSE_CANCEL) {
                 EndDialog(dialog, 0);

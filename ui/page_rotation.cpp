@@ -3,12 +3,17 @@
 #include <wininet.h>
 
 #include <thread>
+#include <utility>
 
 #include "system/service_url.h"
 #include "ui/browser_host.h"
 #include "ui/window_messages.h"
 
-PageRotation::PageRotation() = default;
+bool CheckConnection(const std::wstring& address) {
+    return InternetCheckConnectionW(address.c_str(), FLAG_ICC_FORCE_CONNECTION, 0) != FALSE;
+}
+
+PageRotation::PageRotation(ConnectionCheck check) : connectionCheck_(std::move(check)) {}
 
 std::wstring PageRotation::PageAddress(int page) {
     return ServiceBaseUrl() + L"/builtin/installers/page" + std::to_wstring(page) + L".jsp";
@@ -30,8 +35,8 @@ void PageRotation::Start(HWND dialog, const std::wstring& address, bool rotation
     check->address = address;
     check->rotation = rotation;
     check_ = check;
-    std::thread([check] {
-        check->reachable = InternetCheckConnectionW(check->address.c_str(), FLAG_ICC_FORCE_CONNECTION, 0) != FALSE;
+    std::thread([check, connectionCheck = connectionCheck_] {
+        check->reachable = connectionCheck(check->address);
         check->done = true;
     }).detach();
     SetTimer(dialog, TIMER_PAGE_CHECK, TIMER_PAGE_CHECK_PERIOD_MS, nullptr);

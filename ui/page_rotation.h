@@ -5,13 +5,18 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+
+// Whether an address answers; runs on the checking thread.
+using ConnectionCheck = std::function<bool(const std::wstring& address)>;
+bool CheckConnection(const std::wstring& address);
 
 class PageRotation {
 public:
     // The four pages below the vendor service.
-    PageRotation();
+    explicit PageRotation(ConnectionCheck check = CheckConnection);
 
     // The first page's check, at the screen's start.
     void CheckFirstPage(HWND dialog);
@@ -23,6 +28,8 @@ public:
     void OnCheckTick(HWND dialog, HWND browserHost);
 
     int32_t PageCount() const { return pageCount_; }
+    // A check is out, or its answer has not been looked at yet.
+    bool Checking() const { return check_ != nullptr; }
     static std::wstring PageAddress(int page);
 
 private:
@@ -34,6 +41,7 @@ private:
     };
     void Start(HWND dialog, const std::wstring& address, bool rotation);
 
+    ConnectionCheck connectionCheck_;
     int32_t pageCount_ = 0;
     // Shared with the checking thread, which may outlive the screen.
     std::shared_ptr<Check> check_;

@@ -9,7 +9,7 @@ void ScriptWorker::Start(CXMLProcessor& processor, const std::wstring& script) {
     processor_ = &processor;
     finished_ = false;
     thread_ = std::thread([this, script] {
-        processor_->LoadFileAndRun(script);
+        result_ = processor_->LoadFileAndRun(script);
         finished_ = true;
     });
 }

@@ -4,6 +4,7 @@
 // status line; the run counts as ended only once its thread has returned,
 // since the line also says "stop" before the run has begun.
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -20,6 +21,8 @@ public:
     void Start(CXMLProcessor& processor, const std::wstring& script);
     bool Started() const { return thread_.joinable(); }
     bool Finished() const { return finished_; }
+    // What the run returned, once Finished.
+    int32_t Result() const { return result_; }
     // Asks the run to stop at its next abort check and waits until it has.
     void Stop();
 
@@ -27,4 +30,5 @@ private:
     CXMLProcessor* processor_ = nullptr;
     std::thread thread_;
     std::atomic<bool> finished_{false};
+    std::atomic<int32_t> result_{0};
 };

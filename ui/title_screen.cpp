@@ -4,9 +4,8 @@
 
 #include <initializer_list>
 
+#include "app/destination_choice.h"
 #include "app/installer_state_loading.h"
-#include "common/text_conversion.h"
-#include "engine/global_params.h"
 #include "files/folder_operations.h"
 #include "files/path_functions.h"
 #include "resources/resource_ids.h"
@@ -22,22 +21,9 @@
 
 namespace {
 
-constexpr wchar_t kProductFolderName[] = L"Zanvo Archiver";
 constexpr COLORREF kScreenColour = RGB(243, 243, 245);
 constexpr COLORREF kLinkColour = RGB(44, 44, 88);
 constexpr COLORREF kNoticeColour = RGB(255, 0, 0);
-
-std::wstring SpecialFolder(int csidl) {
-    wchar_t folder[1024] = {};
-    if (!SHGetSpecialFolderPathW(nullptr, folder, csidl, FALSE)) {
-        return std::wstring();
-    }
-    return folder;
-}
-
-std::wstring ProductFolderIn(const std::wstring& folder) { return folder + L"\\" + kProductFolderName; }
-
-std::wstring Global(const wchar_t* name) { return ToWide(GetGlobalParam(name)); }
 
 void ShowControls(HWND dialog, std::initializer_list<int> ids, bool visible) {
     for (int id : ids) {
@@ -50,29 +36,7 @@ bool HasTwoInstallations(const InstallerState& state) {
            !EqualsNoCase(state.userInstallDir, state.machineInstallDir);
 }
 
-// An update below Program Files needs the rights to write there.
-bool UpdatesBelowProgramFiles(const InstallerState& state, bool admin) {
-    const std::wstring destination = Destination(state, admin);
-    for (const wchar_t* name : {L"ProgramFiles", L"ProgramFiles(x86)"}) {
-        const std::wstring folder = Global(name);
-        if (!folder.empty() && StartsWithNoCase(folder, destination)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
-
-std::wstring ProgramFilesFolder() {
-#if defined(_WIN64)
-    return SpecialFolder(CSIDL_PROGRAM_FILESX86);
-#else
-    return SpecialFolder(CSIDL_PROGRAM_FILES);
-#endif
-}
-
-std::wstring LocalAppDataFolder() { return SpecialFolder(CSIDL_LOCAL_APPDATA); }
 
 TitleScreen::TitleScreen(MainWindow& owner) : Screen(owner, IDD_TITLE, "titl") {}
 
@@ -85,16 +49,7 @@ void TitleScreen::OnInit(HWND dialog) {
     admin_ = IsUserAdmin();
     const HBRUSH brush = CreateSolidBrush(kScreenColour);
 
-    const std::wstring profilesRoot = FolderPart(Global(L"USERPROFILE"));
-    bool underProfiles = state.isUpdate && IsUnderProfiles(Destination(state, admin_), profilesRoot);
-    // An administrator moves a per-user installation to Program Files.
-    if (admin_ && underProfiles &&
-        (state.machineInstallDir.empty() || state.userInstallDir.empty() ||
-         EqualsNoCase(state.userInstallDir, state.machineInstallDir))) {
-        state.machineInstallDir = DefaultMachineDestination();
-        state.replaceUserInstall = true;
-        underProfiles = false;
-    }
+    const bool underProfiles = SettleDestinationForRights(state, admin_);
 
     SetBackground(brush);
     CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_SLOGAN), 1.5f, true);
@@ -190,11 +145,8 @@ void TitleScreen::ElevateForChoice() {
 void TitleScreen::OnNext() {
     const InstallerState& state = GetInstallerState();
     if (!admin_) {
-        const bool needsRights =
-            (state.isUpdate && UpdatesBelowProgramFiles(state, admin_)) || Checked(IDC_TITLE_CHECK_EXTENSIONS) ||
-            Checked(IDC_TITLE_CHECK_ASSOCIATIONS) ||
-            (state.isUpdate && !state.machineInstallDir.empty() && !state.userInstallDir.empty() &&
-             !IsFolderWritable(Destination(state, admin_)));
+        const bool needsRights = UpdateNeedsAdministrator(state) || Checked(IDC_TITLE_CHECK_EXTENSIONS) ||
+                                 Checked(IDC_TITLE_CHECK_ASSOCIATIONS);
         if (needsRights) {
             EnsureElevated(std::wstring(), OptionBits());
             return;
@@ -265,7 +217,7 @@ void TitleScreen::OnPickFolder() {
         return;
     }
     const std::wstring selected = path;
-    std::wstring candidate = EnsureTrailingSeparator(selected) + kProductFolderName;
+    std::wstring candidate = ProductFolderIn(selected);
     if (candidate.size() >= MAX_PATH) {
         candidate.resize(MAX_PATH - 1);
     }

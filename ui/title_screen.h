@@ -38,9 +38,3 @@ private:
     int32_t destinationChoice_ = kDestinationProgramFiles;
     bool admin_ = false;
 };
-
-// The Program Files folder the product installs below, as the 32-bit program
-// sees it on 64-bit Windows; empty when Windows cannot tell.
-std::wstring ProgramFilesFolder();
-// The user's local application data folder; empty when Windows cannot tell.
-std::wstring LocalAppDataFolder();

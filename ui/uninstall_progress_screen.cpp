@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "app/install_log.h"
 #include "engine/status_line.h"
 #include "files/folder_operations.h"
 #include "files/own_paths.h"
@@ -85,7 +86,9 @@ void UninstallProgressScreen::StartUninstall() {
         return;
     }
     EnableWindow(GetDlgItem(Window(), IDC_UNINSTALL_START), FALSE);
-    worker_.Start(processor_, UninstallScriptArgument(GetCommandLineW()));
+    const std::wstring script = UninstallScriptArgument(GetCommandLineW());
+    GetInstallLog().Write(L"uninstall document: " + script);
+    worker_.Start(processor_, script);
     SetTimer(Window(), TIMER_STATUS, TIMER_STATUS_PERIOD_MS, nullptr);
 }
 
@@ -97,12 +100,15 @@ void UninstallProgressScreen::OnTimer(uintptr_t id) {
 
 void UninstallProgressScreen::PollStatus() {
     const HWND dialog = Window();
-    const StatusFields fields = ParseStatusLine(processor_.GetStatusLine());
+    const std::wstring status = processor_.GetStatusLine();
+    GetInstallLog().WriteStatus(status);
+    const StatusFields fields = ParseStatusLine(status);
     SetDlgItemTextW(dialog, IDC_UNINSTALL_ACTION, GetStatusField(fields, L"name").c_str());
     if (GetStatusField(fields, L"status") != L"stop" || !worker_.Finished()) {
         return;
     }
     KillTimer(dialog, TIMER_STATUS);
+    GetInstallLog().WriteResult(L"uninstall", worker_.Result());
     if (leaveMessage_ != 0) {
         const std::wstring page = ServiceBaseUrl() + L"/support.jsp?src=uninstall";
         ShellExecuteW(nullptr, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

@@ -22,53 +22,11 @@
 #include "system/service_url.h"
 #include "system/statistics.h"
 #include "tests/net/service_client.h"
+#include "tests/product/installed_product.h"
 #include "tests/support/machine_snapshot.h"
 #include "tests/support/test_support.h"
 
 namespace {
-
-const wchar_t kEnvironmentKey[] = L"System\\CurrentControlSet\\Control\\Session Manager\\Environment";
-const wchar_t kUninstallSubkey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZanvoArchiver";
-
-std::wstring Global(const wchar_t* name) { return ToWide(GetGlobalParam(name)); }
-
-std::wstring VcredistPath() { return Global(L"CommonProgramFiles") + L"\\vcredist.exe"; }
-
-// What the installation may touch, for the before-and-after pictures.
-MachineSnapshot Picture() {
-    const std::wstring destination = DefaultMachineDestination();
-    return MachineSnapshot::Take(
-        {destination, VcredistPath(), Global(L"ALL_USERS_DESKTOP") + L"\\Zanvo Archiver.lnk",
-         Global(L"ALL_USERS_START_MENU_PROGRAMS") + L"\\Zanvo Archiver", Global(L"USER_DESKTOP") + L"\\Zanvo Archiver.lnk",
-         Global(L"USER_START_MENU_PROGRAMS") + L"\\Zanvo Archiver"},
-        {{HKEY_LOCAL_MACHINE, L"Software\\ZanvoSoft"},
-         {HKEY_CURRENT_USER, L"Software\\ZanvoSoft"},
-         {HKEY_LOCAL_MACHINE, kUninstallSubkey},
-         {HKEY_LOCAL_MACHINE, kEnvironmentKey}});
-}
-
-// Differences apart from the UID, which stays by design (and the keys that
-// hold it), and the vendor's empty HKCU key: removal deletes the product's
-// own key, never the vendor's, which other products of the vendor may share.
-std::vector<std::wstring> UnexpectedDifferences(const MachineSnapshot& before, const MachineSnapshot& after) {
-    std::vector<std::wstring> left;
-    for (const std::wstring& line : before.DifferencesTo(after)) {
-        const bool uid = line.find(L"ZanvoManager\\UID ") != std::wstring::npos ||
-                         line == L"+ key HKLM\\Software\\ZanvoSoft " || line == L"+ key HKCU\\Software\\ZanvoSoft " ||
-                         line == L"+ key HKLM\\Software\\ZanvoSoft\\ZanvoManager ";
-        if (!uid) {
-            left.push_back(line);
-        }
-    }
-    return left;
-}
-
-void DeleteKeyTree(HKEY root, const std::wstring& parent, const std::wstring& name) {
-    RegistryKey key;
-    if (OpenRegistryKey(root, parent, KEY_ALL_ACCESS, key) == ERROR_SUCCESS) {
-        RegDeleteTreeW(key.Get(), name.c_str());
-    }
-}
 
 class Product : public testing::Test {
 protected:
@@ -86,23 +44,7 @@ protected:
         CleanMachine();
     }
 
-    static void CleanMachine() {
-        DeleteKeyTree(HKEY_LOCAL_MACHINE, L"Software", L"ZanvoSoft");
-        DeleteKeyTree(HKEY_CURRENT_USER, L"Software", L"ZanvoSoft");
-        DeleteKeyTree(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", L"ZanvoArchiver");
-        RemoveTreeForTest(DefaultMachineDestination());
-        RemoveTreeForTest(VcredistPath());
-        for (const wchar_t* folder : {L"ALL_USERS_DESKTOP", L"USER_DESKTOP"}) {
-            RemoveTreeForTest(Global(folder) + L"\\Zanvo Archiver.lnk");
-        }
-        for (const wchar_t* folder : {L"ALL_USERS_START_MENU_PROGRAMS", L"USER_START_MENU_PROGRAMS"}) {
-            RemoveTreeForTest(Global(folder) + L"\\Zanvo Archiver");
-        }
-        if (!originalPath_.empty() && ReadMachinePath() != originalPath_) {
-            RegistryWriteValue(std::wstring(L"HKEY_LOCAL_MACHINE\\") + kEnvironmentKey, L"Path", REG_EXPAND_SZ,
-                               originalPath_.c_str(), static_cast<DWORD>((originalPath_.size() + 1) * 2));
-        }
-    }
+    static void CleanMachine() { CleanProductFromMachine(originalPath_); }
 
     struct Installation {
         InstallerState state;
@@ -148,49 +90,8 @@ protected:
 
 std::wstring Product::originalPath_;
 
-std::wstring ValueText(HKEY root, const std::wstring& key, const wchar_t* name) {
-    return RegistryReadString(root, key, name);
-}
-
-DWORD ValueType(HKEY root, const std::wstring& key, const wchar_t* name) {
-    RegistryKey open;
-    DWORD type = 0;
-    if (OpenRegistryKey(root, key, KEY_QUERY_VALUE, open) == ERROR_SUCCESS) {
-        RegQueryValueExW(open.Get(), name, nullptr, &type, nullptr, nullptr);
-    }
-    return type;
-}
-
-std::vector<std::string> ProductRequests() {
-    std::vector<std::string> requests;
-    for (const std::string& request : RecordedRequests(ServiceBaseUrl())) {
-        if (request.rfind("/builtin/", 0) != 0) {
-            requests.push_back(request);
-        }
-    }
-    return requests;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\n";
-    }
-    return text;
-}
-
-bool WaitUntilGone(const std::wstring& path, int seconds) {
-    for (int i = 0; i < seconds * 10; ++i) {
-        if (!PathExists(path)) {
-            return true;
-        }
-        Sleep(100);
-    }
-    return false;
-}
-
 TEST_F(Product, InstallsUninstallsAndLeavesOnlyTheUid) {
-    const MachineSnapshot before = Picture();
+    const MachineSnapshot before = ProductPicture();
     const Installation run = Install();
     ASSERT_EQ(run.result, 0) << WideToUtf8(run.statusLine);
     const std::wstring dest = Destination(run.state, true);
@@ -265,7 +166,7 @@ TEST_F(Product, InstallsUninstallsAndLeavesOnlyTheUid) {
     EXPECT_EQ(uninstallRequests[0], "/uninstall?build_id=100&channel_id=925759&uid=" + uid);
     EXPECT_EQ(ReadMachinePath(), originalPath_);
     EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, product, L"UID"), run.state.uid);
-    const std::vector<std::wstring> left = UnexpectedDifferences(before, Picture());
+    const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
     EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
 }
 
@@ -292,14 +193,6 @@ struct FailureCase {
     std::function<void(ScriptContext&)> adjust;         // the documents' context
     std::function<void(const ScriptPaths&)> beforeRun;  // the machine
 };
-
-const char* const kPackages[] = {"/smart-download/802484/qt484.zip",
-                                 "/smart-download/801874/vcredist_2008_sp1_x86.exe",
-                                 "/smart-download/803784/main_zanvo.zip"};
-
-void Route(const char* path, const wchar_t* options) {
-    DefineRoute(ServiceBaseUrl(), Utf8ToWide(path), options);
-}
 
 std::vector<FailureCase> FailureCases() {
     std::vector<FailureCase> cases;
@@ -341,7 +234,7 @@ class Rollback : public Product, public testing::WithParamInterface<FailureCase>
 
 TEST_P(Rollback, TheUndoDocumentLeavesTheMachineAsItWas) {
     const FailureCase& c = GetParam();
-    const MachineSnapshot before = Picture();
+    const MachineSnapshot before = ProductPicture();
     if (c.inject) {
         c.inject();
     }
@@ -351,7 +244,7 @@ TEST_P(Rollback, TheUndoDocumentLeavesTheMachineAsItWas) {
     EXPECT_NE(run.result, RESULT_REBOOT_PENDING) << c.name;
     EXPECT_FALSE(GetStatusField(fields, L"error").empty()) << WideToUtf8(run.statusLine);
     EXPECT_EQ(Undo(run.paths), 0) << c.name;
-    const std::vector<std::wstring> left = UnexpectedDifferences(before, Picture());
+    const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
     EXPECT_TRUE(left.empty()) << c.name << " left:\n" << WideToUtf8(SnapshotText(left));
     EXPECT_FALSE(PathExists(run.paths.undo)) << c.name;
 }

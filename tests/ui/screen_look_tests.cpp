@@ -124,7 +124,7 @@ TEST(ScreenLooks, EveryTextFitsItsControlAndEveryScreenIsPictured) {
         ASSERT_NE(window.CurrentScreen()->Window(), nullptr) << name;
         ShowWindow(window.Window(), SW_SHOWNORMAL);
         EXPECT_EQ(OverflowIn(window.CurrentScreen()->Window()), "") << name;
-        EXPECT_FALSE(TakeScreenshot(c.name, window.Window()).empty()) << name;
+        EXPECT_FALSE(TakeScreenshot(std::wstring(L"look_") + c.name, window.Window()).empty()) << name;
     }
 }
 
@@ -148,7 +148,7 @@ TEST(ScreenLooks, LicenceDialogOverTheTitleScreen) {
     DressScreen(licence, IDD_LICENSE, Look::Plain);
     ShowWindow(licence, SW_SHOW);
     EXPECT_EQ(OverflowIn(licence), "");
-    EXPECT_FALSE(TakeScreenshot(L"licence", licence).empty());
+    EXPECT_FALSE(TakeScreenshot(L"look_licence", licence).empty());
     DestroyWindow(licence);
 }
 

@@ -12,7 +12,9 @@ Tests steer the service through /_control/...:
   /_control/requests   the recorded requests, one per line
   /_control/reset      forgets the recorded requests and every route below
   /_control/route?path=P&...   defines the answer for path P (query ignored):
-      size=N | text=T   body: N pattern bytes, or the text T (default empty)
+      size=N | text=T | package=NAME
+                        body: N pattern bytes, the text T (default empty),
+                        or the package file NAME from --packages
       status=NNN        status code (default 200)
       length=auto|none|N  announced Content-Length (auto: the body's; none:
                         no header, the body ends when the connection closes;
@@ -64,12 +66,19 @@ def pattern_bytes(size):
 
 
 class Route:
-    def __init__(self, query):
+    def __init__(self, query, packages):
         def one(name, default=None):
             return query.get(name, [default])[0]
 
         text = one("text")
-        self.body = text.encode("utf-8") if text is not None else pattern_bytes(int(one("size", "0")))
+        package = one("package")
+        if package is not None:
+            with open(os.path.join(packages, os.path.basename(package)), "rb") as f:
+                self.body = f.read()
+        elif text is not None:
+            self.body = text.encode("utf-8")
+        else:
+            self.body = pattern_bytes(int(one("size", "0")))
         self.status = int(one("status", "200"))
         self.length = one("length", "auto")
         self.location = one("location")
@@ -131,7 +140,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             state.reset()
             self.answer(200, b"ok\n")
         elif path == "/_control/route" and "path" in query:
-            route = Route(query)
+            route = Route(query, state.packages)
             with state.lock:
                 state.routes[query["path"][0]] = route
             self.answer(200, hashlib.sha256(route.body).hexdigest().encode())

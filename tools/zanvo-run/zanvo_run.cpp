@@ -5,15 +5,14 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <chrono>
 #include <cstdio>
-#include <future>
 #include <iostream>
 #include <iterator>
 #include <string>
 
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
+#include "engine/followed_run.h"
 #include "engine/xml_processor.h"
 #include "files/download_retries.h"
 
@@ -84,26 +83,13 @@ int wmain(int argc, wchar_t** argv) {
 
     SetRetryQuestion(AskOnConsole);
     CXMLProcessor processor;
-    std::future<void> worker = std::async(std::launch::async, [&] {
-        if (options.script == L"-") {
-            processor.ParseAndRun(input.data(), input.size());
-        } else {
-            processor.LoadFileAndRun(options.script);
-        }
-    });
-
-    std::wstring last;
-    bool printed = false;
-    // Poll until the worker has returned, then once more below for the final line.
-    while (worker.wait_for(std::chrono::milliseconds(options.pollMs)) == std::future_status::timeout) {
-        const std::wstring line = processor.GetStatusLine();
-        if (!printed || line != last) {
-            PrintLine("", line);
-            last = line;
-            printed = true;
-        }
-    }
-    worker.get();
+    RunFollowingStatus(
+        processor,
+        [&] {
+            return options.script == L"-" ? processor.ParseAndRun(input.data(), input.size())
+                                          : processor.LoadFileAndRun(options.script);
+        },
+        options.pollMs, [](const std::wstring& line) { PrintLine("", line); });
 
     PrintLine("final: ", processor.GetStatusLine());
     if (options.current) {

@@ -1,0 +1,25 @@
+#pragma once
+// The switches administrators give an unattended installation, read from the
+// command line beside the arguments the installer passes to its own copies.
+#include <string>
+
+struct InstallerSwitches {
+    bool silent = false;          // /silent
+    bool help = false;            // /?
+    bool noExtensions = false;    // /noext
+    bool noAssociations = false;  // /noassoc
+    bool noStatistics = false;    // /nostats
+    std::wstring destination;     // /dir=FOLDER
+    std::wstring logFile;         // /log=FILE
+    // The first argument that is none of the above nor one the installer
+    // writes for itself; a silent run refuses to guess what it meant.
+    std::wstring badArgument;
+};
+
+// Switch names ignore case. The uninstall document's path (first argument),
+// "/noask", the quoted "/env ..." hand-over, "/opt_check N" and "-nostat"
+// are the installer's own and pass.
+InstallerSwitches ParseInstallerSwitches(const wchar_t* commandLine);
+
+// The text of the /? box.
+extern const wchar_t kSwitchesHelpText[];

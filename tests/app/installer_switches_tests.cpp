@@ -1,0 +1,135 @@
+// The switches of unattended installations, and the diagnostic log they ask for.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/install_log.h"
+#include "app/installer_switches.h"
+#include "app/script_inputs.h"
+#include "common/text_conversion.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+struct SwitchCase {
+    const char* name;
+    const wchar_t* commandLine;
+    InstallerSwitches expected;
+};
+
+InstallerSwitches Switches(bool silent, const wchar_t* destination = L"", const wchar_t* log = L"",
+                           const wchar_t* bad = L"") {
+    InstallerSwitches switches;
+    switches.silent = silent;
+    switches.destination = destination;
+    switches.logFile = log;
+    switches.badArgument = bad;
+    return switches;
+}
+
+InstallerSwitches WithOptions(InstallerSwitches switches, bool noExt, bool noAssoc, bool noStats) {
+    switches.noExtensions = noExt;
+    switches.noAssociations = noAssoc;
+    switches.noStatistics = noStats;
+    return switches;
+}
+
+InstallerSwitches Help() {
+    InstallerSwitches switches;
+    switches.help = true;
+    return switches;
+}
+
+const SwitchCase kSwitchCases[] = {
+    {"nothing", L"installer.exe", Switches(false)},
+    {"silent_any_case", L"installer.exe /SILENT", Switches(true)},
+    {"options", L"installer.exe /silent /noext /NoAssoc /nostats", WithOptions(Switches(true), true, true, true)},
+    {"quoted_folder_with_blanks", L"installer.exe /silent \"/dir=D:\\Apps\\Zanvo Archiver\"",
+     Switches(true, L"D:\\Apps\\Zanvo Archiver")},
+    {"quoted_value_only", L"installer.exe /silent /dir=\"D:\\My Apps\" /log=\"C:\\logs\\setup log.txt\"",
+     Switches(true, L"D:\\My Apps", L"C:\\logs\\setup log.txt")},
+    {"relative_folder_is_refused", L"installer.exe /silent /dir=Apps", Switches(true, L"", L"", L"/dir=Apps")},
+    {"empty_folder_is_refused", L"installer.exe /silent /dir=", Switches(true, L"", L"", L"/dir=")},
+    {"unknown_switch", L"installer.exe /silent /quiet /bogus", Switches(true, L"", L"", L"/quiet")},
+    {"help", L"installer.exe /?", Help()},
+    // What the installer writes for its own copies passes.
+    {"uninstall_document_and_noask", L"installer.exe \"C:\\Program Files\\Zanvo Archiver\\uninstall.xml\" /NOASK /silent",
+     Switches(true)},
+    {"elevated_copy", L"installer.exe -nostat /opt_check 5 \"/env USER_DESKTOP=C:\\x\n\" /log=C:\\l.txt",
+     Switches(false, L"", L"C:\\l.txt")},
+    // Only the first argument names the uninstall document.
+    {"document_elsewhere", L"installer.exe /silent uninstall.xml", Switches(true, L"", L"", L"uninstall.xml")},
+    {"opt_check_without_number", L"installer.exe /opt_check x", Switches(false, L"", L"", L"/opt_check")},
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
+
+class SwitchParsing : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchParsing, ReadsWhatAnAdministratorWrote) {
+    const SwitchCase& c = GetParam();
+    const InstallerSwitches got = ParseInstallerSwitches(c.commandLine);
+    EXPECT_EQ(got.silent, c.expected.silent);
+    EXPECT_EQ(got.help, c.expected.help);
+    EXPECT_EQ(got.noExtensions, c.expected.noExtensions);
+    EXPECT_EQ(got.noAssociations, c.expected.noAssociations);
+    EXPECT_EQ(got.noStatistics, c.expected.noStatistics);
+    EXPECT_EQ(WideToUtf8(got.destination), WideToUtf8(c.expected.destination));
+    EXPECT_EQ(WideToUtf8(got.logFile), WideToUtf8(c.expected.logFile));
+    EXPECT_EQ(WideToUtf8(got.badArgument), WideToUtf8(c.expected.badArgument));
+}
+
+INSTANTIATE_TEST_SUITE_P(Installer, SwitchParsing, testing::ValuesIn(kSwitchCases),
+                         [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(InstallLogFile, AppendsStampedLinesAndEachStatusLineOnce) {
+    TempDir dir(L"log");
+    const std::wstring path = dir / L"setup.log";
+    WriteFileBytes(path, "earlier run\r\n");
+    InstallLog log;
+    log.Open(path);
+    log.WriteDocuments({L"C:\\t\\zanvo_install.xml", L"C:\\t\\zanvo_uninstall.xml", L"C:\\t\\zanvo_undo.xml"});
+    log.WriteStatus(L"action:; name:; progress1:0; progress2:0; status:work");
+    log.WriteStatus(L"action:; name:; progress1:0; progress2:0; status:work");
+    log.WriteStatus(L"action:Download \u00e9t\u00e9.zip; name:; progress1:10; progress2:0; status:work");
+    log.WriteStatus(L"action:Download \u00e9t\u00e9.zip; name:; progress1:10; progress2:0; status:work");
+    log.WriteResult(L"install", 0);
+    log.WriteResult(L"install", -6);
+    log.WriteResult(L"undo", -8);
+
+    const std::vector<std::string> lines = Lines(ReadFileBytes(path));
+    ASSERT_EQ(lines.size(), 9u) << ReadFileBytes(path);
+    EXPECT_EQ(lines[0], "earlier run\r");
+    const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (.*)\r)");
+    const char* const expected[] = {
+        "install document: C:\\t\\zanvo_install.xml",
+        "uninstall document: C:\\t\\zanvo_uninstall.xml",
+        "undo document: C:\\t\\zanvo_undo.xml",
+        "status: action:; name:; progress1:0; progress2:0; status:work",
+        "status: action:Download \xc3\xa9t\xc3\xa9.zip; name:; progress1:10; progress2:0; status:work",
+        "install result: 0 (success)",
+        "install result: -6 (success, a restart is needed)",
+        "undo result: -8 (server refused the download)",
+    };
+    for (size_t i = 0; i < 8; ++i) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(lines[i + 1], match, stamped)) << lines[i + 1];
+        EXPECT_EQ(match[1].str(), expected[i]);
+    }
+}
+
+}  // namespace

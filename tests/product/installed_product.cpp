@@ -1,0 +1,126 @@
+#include "tests/product/installed_product.h"
+
+#include <shlobj.h>
+
+#include "app/installer_state_loading.h"
+#include "common/text_conversion.h"
+#include "engine/global_params.h"
+#include "system/registry_access.h"
+#include "system/registry_key.h"
+#include "system/service_url.h"
+#include "tests/net/service_client.h"
+#include "tests/support/test_support.h"
+
+const wchar_t kEnvironmentKey[] = L"System\\CurrentControlSet\\Control\\Session Manager\\Environment";
+const wchar_t kUninstallSubkey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZanvoArchiver";
+const char* const kPackages[3] = {"/smart-download/802484/qt484.zip",
+                                  "/smart-download/801874/vcredist_2008_sp1_x86.exe",
+                                  "/smart-download/803784/main_zanvo.zip"};
+
+namespace {
+
+void DeleteKeyTree(HKEY root, const std::wstring& parent, const std::wstring& name) {
+    RegistryKey key;
+    if (OpenRegistryKey(root, parent, KEY_ALL_ACCESS, key) == ERROR_SUCCESS) {
+        RegDeleteTreeW(key.Get(), name.c_str());
+    }
+}
+
+}  // namespace
+
+std::wstring Global(const wchar_t* name) { return ToWide(GetGlobalParam(name)); }
+
+std::wstring VcredistPath() { return Global(L"CommonProgramFiles") + L"\\vcredist.exe"; }
+
+MachineSnapshot ProductPicture() {
+    const std::wstring destination = DefaultMachineDestination();
+    return MachineSnapshot::Take(
+        {destination, VcredistPath(), Global(L"ALL_USERS_DESKTOP") + L"\\Zanvo Archiver.lnk",
+         Global(L"ALL_USERS_START_MENU_PROGRAMS") + L"\\Zanvo Archiver", Global(L"USER_DESKTOP") + L"\\Zanvo Archiver.lnk",
+         Global(L"USER_START_MENU_PROGRAMS") + L"\\Zanvo Archiver"},
+        {{HKEY_LOCAL_MACHINE, L"Software\\ZanvoSoft"},
+         {HKEY_CURRENT_USER, L"Software\\ZanvoSoft"},
+         {HKEY_LOCAL_MACHINE, kUninstallSubkey},
+         {HKEY_LOCAL_MACHINE, kEnvironmentKey}});
+}
+
+std::vector<std::wstring> UnexpectedDifferences(const MachineSnapshot& before, const MachineSnapshot& after) {
+    std::vector<std::wstring> left;
+    for (const std::wstring& line : before.DifferencesTo(after)) {
+        const bool uid = line.find(L"ZanvoManager\\UID ") != std::wstring::npos ||
+                         line == L"+ key HKLM\\Software\\ZanvoSoft " || line == L"+ key HKCU\\Software\\ZanvoSoft " ||
+                         line == L"+ key HKLM\\Software\\ZanvoSoft\\ZanvoManager ";
+        if (!uid) {
+            left.push_back(line);
+        }
+    }
+    return left;
+}
+
+void CleanProductFromMachine(const std::wstring& originalPath) {
+    DeleteKeyTree(HKEY_LOCAL_MACHINE, L"Software", L"ZanvoSoft");
+    DeleteKeyTree(HKEY_CURRENT_USER, L"Software", L"ZanvoSoft");
+    DeleteKeyTree(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", L"ZanvoArchiver");
+    RemoveTreeForTest(DefaultMachineDestination());
+    RemoveTreeForTest(VcredistPath());
+    for (const wchar_t* folder : {L"ALL_USERS_DESKTOP", L"USER_DESKTOP"}) {
+        RemoveTreeForTest(Global(folder) + L"\\Zanvo Archiver.lnk");
+    }
+    for (const wchar_t* folder : {L"ALL_USERS_START_MENU_PROGRAMS", L"USER_START_MENU_PROGRAMS"}) {
+        RemoveTreeForTest(Global(folder) + L"\\Zanvo Archiver");
+    }
+    if (!originalPath.empty() && ReadMachinePath() != originalPath) {
+        RegistryWriteValue(std::wstring(L"HKEY_LOCAL_MACHINE\\") + kEnvironmentKey, L"Path", REG_EXPAND_SZ,
+                           originalPath.c_str(), static_cast<DWORD>((originalPath.size() + 1) * 2));
+    }
+}
+
+std::wstring ValueText(HKEY root, const std::wstring& key, const wchar_t* name) {
+    return RegistryReadString(root, key, name);
+}
+
+DWORD ValueType(HKEY root, const std::wstring& key, const wchar_t* name) {
+    RegistryKey open;
+    DWORD type = 0;
+    if (OpenRegistryKey(root, key, KEY_QUERY_VALUE, open) == ERROR_SUCCESS) {
+        RegQueryValueExW(open.Get(), name, nullptr, &type, nullptr, nullptr);
+    }
+    return type;
+}
+
+std::vector<std::string> ProductRequests() {
+    std::vector<std::string> requests;
+    for (const std::string& request : RecordedRequests(ServiceBaseUrl())) {
+        if (request.rfind("/builtin/", 0) != 0) {
+            requests.push_back(request);
+        }
+    }
+    return requests;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+void Route(const char* path, const wchar_t* options) {
+    DefineRoute(ServiceBaseUrl(), Utf8ToWide(path), options);
+}
+
+bool WaitUntilGone(const std::wstring& path, int seconds) {
+    for (int i = 0; i < seconds * 10; ++i) {
+        if (!PathExists(path)) {
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+std::unique_ptr<RunningProgram> HoldInstallerCopyInUse(const std::wstring& destination) {
+    SHCreateDirectoryExW(nullptr, destination.c_str(), nullptr);
+    return StartImageInUse(destination + L"\\installer.exe");
+}

@@ -1,0 +1,238 @@
+// installer.exe /silent: installing and uninstalling the demo product
+// against the local vendor service without any window, as deployment tools
+// run it, with its exit codes and its log. Where Wine cannot be a standard
+// user, wizard_test_host (installer.exe with that seam) runs instead.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/destination_choice.h"
+#include "app/installer_state_loading.h"
+#include "app/silent_run.h"
+#include "common/text_conversion.h"
+#include "system/service_url.h"
+#include "tests/net/service_client.h"
+#include "tests/product/installed_product.h"
+#include "tests/support/test_support.h"
+#include "tools/gui-driver/gui_driver.h"
+
+namespace {
+
+constexpr DWORD kRunMs = 180000;
+const wchar_t kShellExtensionKey[] = L"Software\\ZanvoSoft\\DemoShellExtension";
+
+std::wstring Program(const wchar_t* name) { return ProgramFolder() + L"\\" + name; }
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+bool HasRequest(const std::string& prefix) {
+    const std::vector<std::string> requests = ProductRequests();
+    return std::any_of(requests.begin(), requests.end(),
+                       [&](const std::string& request) { return request.rfind(prefix, 0) == 0; });
+}
+
+// The log's lines without their time stamps; every line must carry one.
+std::vector<std::string> LogLines(const std::wstring& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFileBytes(path));
+    const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (.*)\r)");
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_match(line, match, stamped)) << line;
+        lines.push_back(match.size() > 1 ? match[1].str() : line);
+    }
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& prefix) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+}
+
+class SilentInstall : public testing::Test {
+protected:
+    static void SetUpTestSuite() { originalPath_ = ReadMachinePath(); }
+
+    void SetUp() override {
+        Clean();
+        ResetService(ServiceBaseUrl());
+        log_ = folder_ / L"setup.log";
+        events_ = folder_ / L"events.log";
+        SetEnvironmentVariableW(L"ZANVO_TEST_EVENTS", events_.c_str());
+        SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", nullptr);
+    }
+    void TearDown() override {
+        ResetService(ServiceBaseUrl());
+        Clean();
+        SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", nullptr);
+    }
+    void Clean() {
+        CleanProductFromMachine(originalPath_);
+        RemoveTreeForTest(UserDestination());
+        RegDeleteTreeW(HKEY_CURRENT_USER, kShellExtensionKey);
+    }
+
+    // Runs a program to its end; its exit code, or -1 when it did not end.
+    static int Run(const std::wstring& program, const std::wstring& arguments) {
+        const DrivenProcess process(Quoted(program) + L" " + arguments);
+        DWORD code = 0;
+        return process.WaitForExit(kRunMs, &code) ? static_cast<int>(code) : -1;
+    }
+    int Install(const std::wstring& arguments, const wchar_t* program = L"installer.exe") const {
+        return Run(Program(program), L"/silent /log=" + Quoted(log_) + (arguments.empty() ? L"" : L" " + arguments));
+    }
+    int Uninstall(const std::wstring& destination) const {
+        return Run(destination + L"\\installer.exe",
+                   Quoted(destination + L"\\uninstall.xml") + L" /silent /log=" + Quoted(log_));
+    }
+
+    static std::wstring UserDestination() { return ProductFolderIn(LocalAppDataFolder()); }
+    static bool ProductStarted(const std::wstring& destination) {
+        return ReadFileBytes(destination + L"\\ZanvoManager.log").find("started") != std::string::npos;
+    }
+
+    static std::wstring originalPath_;
+    TempDir folder_{L"silent"};
+    std::wstring log_;
+    std::wstring events_;
+};
+
+std::wstring SilentInstall::originalPath_;
+
+TEST_F(SilentInstall, InstallsWithoutStartingTheProductThenUninstallsAndLogsBoth) {
+    const MachineSnapshot before = ProductPicture();
+    // The main package arrives slowly, so that its download shows in the log.
+    ASSERT_EQ(DefineRoute(ServiceBaseUrl(), Utf8ToWide(kPackages[2]), L"package=main_zanvo.zip&drip=65536:200").size(),
+              64u);
+    ASSERT_EQ(Install(L""), kExitSuccess) << ReadFileBytes(log_);
+    const std::wstring destination = DefaultMachineDestination();
+    EXPECT_TRUE(PathExists(destination + L"\\ZanvoManager.exe"));
+    EXPECT_TRUE(PathExists(destination + L"\\installer.exe"));
+    EXPECT_FALSE(ProductStarted(destination));
+    // An administrator's choices: shell integration and statistics.
+    EXPECT_EQ(ValueType(HKEY_CURRENT_USER, kShellExtensionKey, L"ZanvoShellext64.dll"), static_cast<DWORD>(REG_DWORD));
+    EXPECT_TRUE(HasRequest("/inst_launch?"));
+    EXPECT_TRUE(HasRequest("/inst_start?"));
+    EXPECT_TRUE(HasRequest("/inst_complete?"));
+
+    std::vector<std::string> lines = LogLines(log_);
+    EXPECT_TRUE(HasLine(lines, "Zanvo Archiver Setup: install, silent, command line: ")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "destination: " + WideToUtf8(destination))) << Joined(lines);
+    for (const char* document : {"install document: ", "uninstall document: ", "undo document: "}) {
+        EXPECT_TRUE(HasLine(lines, document)) << document;
+    }
+    EXPECT_TRUE(HasLine(lines, "status: action:Download main_zanvo.zip")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "install result: 0 (success)")) << Joined(lines);
+    EXPECT_FALSE(HasLine(lines, "undo result:")) << Joined(lines);
+    EXPECT_EQ(lines.back(), "exit code: 0");
+    EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end()) << "a status line twice in a row";
+
+    RemoveTreeForTest(log_);
+    EXPECT_EQ(Uninstall(destination), kExitSuccess);
+    EXPECT_TRUE(WaitUntilGone(destination, 30));
+    lines = LogLines(log_);
+    EXPECT_TRUE(HasLine(lines, "Zanvo Archiver Setup: uninstall, silent")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "uninstall result: 0 (success)")) << Joined(lines);
+    EXPECT_TRUE(HasRequest("/uninstall?"));
+    const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
+    EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
+}
+
+TEST_F(SilentInstall, TheSwitchesChooseTheFolderAndLeaveOutIntegrationAndStatistics) {
+    const std::wstring destination = folder_ / L"Apps\\Zanvo Archiver";
+    ASSERT_EQ(Install(L"/noext /noassoc /nostats " + Quoted(L"/dir=" + destination)), kExitSuccess)
+        << ReadFileBytes(log_);
+    EXPECT_TRUE(PathExists(destination + L"\\ZanvoManager.exe"));
+    EXPECT_FALSE(PathExists(DefaultMachineDestination()));
+    EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, kProductRegistryKey, L"Install_dir"), destination);
+    EXPECT_EQ(ValueType(HKEY_CURRENT_USER, kShellExtensionKey, L"ZanvoShellext64.dll"), static_cast<DWORD>(REG_NONE));
+    EXPECT_EQ(ReadFileBytes(destination + L"\\winsetup64.exe.log").find("/assoc"), std::string::npos);
+    EXPECT_EQ(ValueText(HKEY_CURRENT_USER, kProductRegistryKey, L"agreetoimprove"), L"false");
+    EXPECT_FALSE(HasRequest("/inst_launch?")) << Joined(ProductRequests());
+    EXPECT_EQ(Uninstall(destination), kExitSuccess);
+    EXPECT_TRUE(WaitUntilGone(destination, 30));
+}
+
+TEST_F(SilentInstall, AFailedDownloadRollsBackWithoutAQuestionAndExitsWithFailure) {
+    const MachineSnapshot before = ProductPicture();
+    Route(kPackages[2], L"status=404&text=gone");
+    ASSERT_EQ(Install(L""), kExitFailed);
+    const std::vector<std::string> lines = LogLines(log_);
+    EXPECT_TRUE(HasLine(lines, "install result: -8 (server refused the download)")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "undo result: 0 (success)")) << Joined(lines);
+    EXPECT_EQ(lines.back(), "exit code: 1603");
+    // One series of three attempts, then the answer Cancel.
+    const std::vector<std::string> requests = ProductRequests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), std::string(kPackages[2])), 3) << Joined(requests);
+    const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
+    EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
+}
+
+TEST_F(SilentInstall, AFileInUseFinishesAtTheNextRestartWithItsExitCode) {
+    const std::wstring destination = DefaultMachineDestination();
+    std::unique_ptr<RunningProgram> inUse = HoldInstallerCopyInUse(destination);
+    EXPECT_EQ(Install(L""), kExitRestartNeeded) << ReadFileBytes(log_);
+    inUse.reset();
+    EXPECT_FALSE(ProductStarted(destination));
+}
+
+// Switches that cannot be carried out change nothing.
+struct RefusalCase {
+    const char* name;
+    const wchar_t* arguments;
+    int exitCode;
+    const char* logLine;
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"unknown_switch", L"/quiet", kExitBadArguments, "bad argument: /quiet"},
+    {"relative_folder", L"/dir=Apps", kExitBadArguments, "bad argument: /dir=Apps"},
+    {"folder_that_takes_no_files", L"/dir=Z:\\proc\\1\\Zanvo", kExitFailed, "not installed: no rights to write to "},
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class SilentRefusal : public SilentInstall, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SilentRefusal, ExitsWithItsCodeAndInstallsNothing) {
+    const RefusalCase& c = GetParam();
+    const MachineSnapshot before = ProductPicture();
+    EXPECT_EQ(Install(c.arguments), c.exitCode);
+    EXPECT_TRUE(HasLine(LogLines(log_), c.logLine)) << ReadFileBytes(log_);
+    EXPECT_FALSE(HasRequest("/inst_start?"));
+    const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
+    EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
+}
+
+INSTANTIATE_TEST_SUITE_P(Silent, SilentRefusal, testing::ValuesIn(kRefusalCases),
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SilentInstall, AStandardUserInstallsForHimselfWithoutAskingForRights) {
+    SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", L"0");
+    ASSERT_EQ(Install(L"", L"wizard_test_host.exe"), kExitSuccess) << ReadFileBytes(log_);
+    const std::wstring destination = UserDestination();
+    EXPECT_TRUE(PathExists(destination + L"\\ZanvoManager.exe"));
+    EXPECT_FALSE(PathExists(DefaultMachineDestination()));
+    EXPECT_EQ(ValueText(HKEY_CURRENT_USER, kProductRegistryKey, L"Install_dir"), destination);
+    EXPECT_EQ(ValueType(HKEY_CURRENT_USER, kShellExtensionKey, L"ZanvoShellext64.dll"), static_cast<DWORD>(REG_NONE));
+    // Not even the start-up's request for rights.
+    EXPECT_EQ(ReadFileBytes(events_), "");
+}
+
+TEST_F(SilentInstall, AStandardUserCannotUpdateAnInstallationForAllUsers) {
+    ASSERT_EQ(Install(L""), kExitSuccess) << ReadFileBytes(log_);
+    const std::string installed = ReadFileBytes(DefaultMachineDestination() + L"\\uninstall.xml");
+    RemoveTreeForTest(log_);
+    SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", L"0");
+    EXPECT_EQ(Install(L"", L"wizard_test_host.exe"), kExitFailed);
+    EXPECT_TRUE(HasLine(LogLines(log_), "not installed: updating the installation in ")) << ReadFileBytes(log_);
+    EXPECT_EQ(ReadFileBytes(events_), "");
+    EXPECT_EQ(ReadFileBytes(DefaultMachineDestination() + L"\\uninstall.xml"), installed);
+}
+
+}  // namespace

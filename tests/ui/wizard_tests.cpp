@@ -1,0 +1,509 @@
+// The real wizard driven the way a person drives it: installer.exe (and, where
+// Wine cannot be a standard user or answer a prompt, wizard_test_host, the
+// same program with those seams) against the local vendor service, in this
+// prefix, with the demo product.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/destination_choice.h"
+#include "app/installer_state_loading.h"
+#include "common/text_conversion.h"
+#include "files/download_retries.h"
+#include "resources/resource_ids.h"
+#include "system/registry_access.h"
+#include "system/service_url.h"
+#include "tests/net/service_client.h"
+#include "tests/product/installed_product.h"
+#include "tests/support/test_support.h"
+#include "tools/gui-driver/gui_driver.h"
+#include "ui/title_screen.h"
+#include "ui/window_messages.h"
+
+namespace {
+
+constexpr DWORD kWaitMs = 15000;
+constexpr DWORD kInstallMs = 120000;
+const wchar_t kQuitQuestion[] = L"Are you sure you want to quit Zanvo Archiver Setup?";
+const wchar_t kHttpCommandKey[] = L"Software\\Classes\\http\\shell\\open\\command";
+
+std::wstring Program(const wchar_t* name) { return ProgramFolder() + L"\\" + name; }
+std::wstring InstallerProgram() { return Program(L"installer.exe"); }
+std::wstring TestHost() { return Program(L"wizard_test_host.exe"); }
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+std::vector<std::string> FileLines(const std::wstring& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFileBytes(path));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool HasRequest(const std::string& prefix, const std::string& part = std::string()) {
+    for (const std::string& request : ProductRequests()) {
+        if (request.rfind(prefix, 0) == 0 && request.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One run of the wizard; ended by force if it is still running at the end.
+class Wizard {
+public:
+    explicit Wizard(const std::wstring& program, const std::wstring& arguments = std::wstring())
+        : process_(Quoted(program) + (arguments.empty() ? L"" : L" " + arguments)) {
+        main_ = WaitForTopWindow(process_.Id(), L"#32770", L"Zanvo Archiver", kWaitMs);
+    }
+    HWND Main() const { return main_; }
+    DWORD Id() const { return process_.Id(); }
+    HWND Control(int id) const { return FindControl(main_, id); }
+    HWND WaitForControl(int id, DWORD timeoutMs = kWaitMs) const {
+        HWND control = nullptr;
+        WaitUntil(
+            [&] {
+                control = FindControl(main_, id);
+                return control && IsWindowVisible(control);
+            },
+            timeoutMs);
+        return control;
+    }
+    bool Checked(int id) const { return SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    bool Enabled(int id) const { return IsWindowEnabled(Control(id)) != FALSE; }
+    bool Shown(int id) const { return IsWindowVisible(Control(id)) != FALSE; }
+    void Click(int id) const { ClickButton(Control(id)); }
+    void Close() const { PostMessageW(main_, WM_CLOSE, 0, 0); }
+    bool Visible() const { return IsWindowVisible(main_) != FALSE; }
+    bool Ends(DWORD timeoutMs, DWORD* code = nullptr) const { return process_.WaitForExit(timeoutMs, code); }
+    bool Running() const { return process_.Running(); }
+
+private:
+    DrivenProcess process_;
+    HWND main_ = nullptr;
+};
+
+class WizardTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        originalPath_ = ReadMachinePath();
+        // The support page opens in a stand-in browser that writes the address down.
+        originalBrowser_ = ValueText(HKEY_LOCAL_MACHINE, kHttpCommandKey, L"");
+        SetBrowser(Quoted(Program(L"url_recorder.exe")) + L" \"%1\"");
+    }
+    static void TearDownTestSuite() { SetBrowser(originalBrowser_); }
+
+    void SetUp() override {
+        CleanProductFromMachine(originalPath_);
+        ResetService(ServiceBaseUrl());
+        events_ = folder_ / L"events.log";
+        urls_ = folder_ / L"urls.log";
+        SetEnvironmentVariableW(L"ZANVO_TEST_EVENTS", events_.c_str());
+        SetEnvironmentVariableW(L"ZANVO_TEST_URLS", urls_.c_str());
+        SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", nullptr);
+    }
+    void TearDown() override {
+        CloseProduct();
+        ResetService(ServiceBaseUrl());
+        CleanProductFromMachine(originalPath_);
+    }
+
+    static void SetBrowser(const std::wstring& command) {
+        RegSetKeyValueW(HKEY_LOCAL_MACHINE, kHttpCommandKey, nullptr, REG_SZ, command.c_str(),
+                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    }
+
+    static std::wstring ProductLog() { return DefaultMachineDestination() + L"\\ZanvoManager.log"; }
+    static bool ProductStartedWithWelcome() {
+        const std::vector<std::string> lines = FileLines(ProductLog());
+        return std::find(lines.begin(), lines.end(), "started: /welcome") != lines.end();
+    }
+    // The demo product's window, which the wizard leaves open after starting it.
+    // A product started a moment ago may not have its window yet; one left
+    // open would keep the prefix, and so the test run, waiting.
+    static void CloseProduct() {
+        const std::vector<std::string> lines = FileLines(ProductLog());
+        if (lines.empty() || lines.back().rfind("started", 0) != 0) {
+            return;
+        }
+        HWND product = nullptr;
+        WaitUntil([&] { return (product = WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, 0, true)) != nullptr; },
+                  kWaitMs);
+        PostMessageW(product, WM_CLOSE, 0, 0);
+        WaitUntil([] { return !WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, 0, true); }, kWaitMs);
+    }
+
+    // Install pressed on the title screen; true once the wizard ended after
+    // starting the product.
+    static bool InstallThroughWizard(const Wizard& wizard) {
+        wizard.Click(IDC_TITLE_NEXT);
+        DWORD code = 1;
+        return wizard.Ends(kInstallMs, &code) && code == 0 &&
+               WaitUntil([] { return ProductStartedWithWelcome(); }, kWaitMs);
+    }
+
+    static std::wstring UninstallArguments(const std::wstring& extra) {
+        return Quoted(DefaultMachineDestination() + L"\\uninstall.xml") + extra;
+    }
+    static std::wstring InstalledInstaller() { return DefaultMachineDestination() + L"\\installer.exe"; }
+
+    std::vector<std::string> Events() const { return FileLines(events_); }
+    std::vector<std::string> Urls() const { return FileLines(urls_); }
+
+    static std::wstring originalPath_;
+    static std::wstring originalBrowser_;
+    TempDir folder_{L"wizard"};
+    std::wstring events_;
+    std::wstring urls_;
+};
+
+std::wstring WizardTest::originalPath_;
+std::wstring WizardTest::originalBrowser_;
+
+// The title screen in the states an existing installation and the user's
+// rights put it in.
+struct TitleCase {
+    const char* name;
+    bool admin;
+    bool machineInstallation;  // the all-users folder is recorded
+    bool userInstallation;     // a per-user folder is recorded
+    int checkedRadio;
+    bool radiosEnabled[3];
+    bool integrationChecked;
+    bool integrationEnabled;
+    std::set<int> notices;  // of 1094, 1098, 1100 and 1102 (first lines of the pairs)
+    const char* chooseText;  // "machine", "user" or "" for the template's
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
+
+const TitleCase kTitleCases[] = {
+    {"title", true, false, false, IDC_TITLE_RADIO_PROGRAM_FILES, {true, false, true}, true, true,
+     {IDC_TITLE_SETUP_WIZARD_0}, ""},
+    {"title_update", true, true, false, IDC_TITLE_RADIO_CHOOSE, {false, false, false}, true, true,
+     {IDC_TITLE_SETUP_WIZARD_0}, "machine"},
+    {"title_admin_two_installations", true, true, true, IDC_TITLE_RADIO_CHOOSE, {false, false, false}, true, true,
+     {IDC_TITLE_RED_TWO_COPIES_0}, "machine"},
+    // An administrator moves a per-user installation to Program Files.
+    {"title_admin_replaces_user_installation", true, false, true, IDC_TITLE_RADIO_CHOOSE, {false, false, false},
+     true, true, {IDC_TITLE_SETUP_WIZARD_0}, "machine"},
+    {"title_user", false, false, false, IDC_TITLE_RADIO_PROGRAM_FILES, {true, true, true}, false, true,
+     {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_SETUP_WIZARD_0}, ""},
+    // The user's own copy lies under the profiles: no shell integration.
+    {"title_user_two_installations", false, true, true, IDC_TITLE_RADIO_CHOOSE, {false, false, false}, false, false,
+     {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_LOCAL_INST_0}, "user"},
+};
+
+class TitleStates : public WizardTest, public testing::WithParamInterface<TitleCase> {};
+
+std::wstring UserDestination() { return LocalAppDataFolder() + L"\\Zanvo Archiver"; }
+
+TEST_P(TitleStates, ShowTheDestinationOptionsAndNotices) {
+    const TitleCase& c = GetParam();
+    const std::wstring product = L"HKEY_LOCAL_MACHINE\\" + std::wstring(kProductRegistryKey);
+    if (c.machineInstallation) {
+        const std::wstring folder = DefaultMachineDestination();
+        RegistryWriteValue(product, L"Install_Dir", REG_SZ, folder.c_str(),
+                           static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+    }
+    if (c.userInstallation) {
+        const std::wstring folder = UserDestination();
+        RegistryWriteValue(L"HKEY_CURRENT_USER\\" + std::wstring(kProductRegistryKey), L"Install_Dir", REG_SZ,
+                           folder.c_str(), static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+    }
+    SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", c.admin ? L"1" : L"0");
+    const Wizard wizard(TestHost());
+    ASSERT_NE(wizard.Main(), nullptr);
+    ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
+
+    const int radios[3] = {IDC_TITLE_RADIO_PROGRAM_FILES, IDC_TITLE_RADIO_APPDATA, IDC_TITLE_RADIO_CHOOSE};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(wizard.Checked(radios[i]), radios[i] == c.checkedRadio) << radios[i];
+        EXPECT_EQ(wizard.Enabled(radios[i]), c.radiosEnabled[i]) << radios[i];
+    }
+    EXPECT_EQ(ReadText(wizard.Control(IDC_TITLE_RADIO_PROGRAM_FILES)), ProgramFilesFolder() + L"\\Zanvo Archiver");
+    EXPECT_EQ(ReadText(wizard.Control(IDC_TITLE_RADIO_APPDATA)), UserDestination());
+    const std::string choose = c.chooseText;
+    if (choose == "machine") {
+        EXPECT_EQ(ReadText(wizard.Control(IDC_TITLE_RADIO_CHOOSE)), DefaultMachineDestination());
+    } else if (choose == "user") {
+        EXPECT_EQ(ReadText(wizard.Control(IDC_TITLE_RADIO_CHOOSE)), UserDestination());
+    }
+    for (int id : {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS}) {
+        EXPECT_EQ(wizard.Checked(id), c.integrationChecked) << id;
+        EXPECT_EQ(wizard.Enabled(id), c.integrationEnabled) << id;
+    }
+    EXPECT_TRUE(wizard.Checked(IDC_TITLE_CHECK_STATS));
+    const int pairs[4][2] = {{IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2},
+                             {IDC_TITLE_RED_LOCAL_INST_0, IDC_TITLE_RED_LOCAL_INST_1},
+                             {IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1},
+                             {IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1}};
+    for (const auto& pair : pairs) {
+        const bool expected = c.notices.count(pair[0]) != 0;
+        EXPECT_EQ(wizard.Shown(pair[0]), expected) << pair[0];
+        EXPECT_EQ(wizard.Shown(pair[1]), expected) << pair[1];
+    }
+    EXPECT_FALSE(TakeScreenshot(Utf8ToWide(c.name), wizard.Main()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizard, TitleStates, testing::ValuesIn(kTitleCases),
+                         [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WizardTest, AUserAsksForRightsForShellIntegrationAndKeepsTheBoxClearedWhenRefused) {
+    SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", L"0");
+    const Wizard wizard(TestHost());
+    ASSERT_NE(wizard.WaitForControl(IDC_TITLE_CHECK_EXTENSIONS), nullptr);
+    ASSERT_FALSE(wizard.Checked(IDC_TITLE_CHECK_EXTENSIONS));
+    wizard.Click(IDC_TITLE_CHECK_EXTENSIONS);
+    // The start-up's own request comes first; the box's carries its bits:
+    // shell extensions (now checked) and statistics.
+    EXPECT_TRUE(WaitUntil([&] { return Events().size() >= 2; }, kWaitMs));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"elevate ", "elevate -nostat /opt_check 5"}));
+    EXPECT_TRUE(WaitUntil([&] { return !wizard.Checked(IDC_TITLE_CHECK_EXTENSIONS); }, kWaitMs));
+    EXPECT_TRUE(wizard.Enabled(IDC_TITLE_NEXT));
+    EXPECT_TRUE(wizard.Running());
+}
+
+TEST_F(WizardTest, AConfirmedQuitOnTheTitleScreenSendsTheCancelReport) {
+    const Wizard wizard(InstallerProgram());
+    ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
+    EXPECT_TRUE(WaitUntil([] { return HasRequest("/inst_launch?build_id=100&channel_id=925759&uid="); }, kWaitMs));
+
+    PressKey(wizard.Control(IDC_TITLE_NEXT), VK_ESCAPE);
+    MessageBoxInfo question = WaitForMessageBox(wizard.Id(), kWaitMs);
+    EXPECT_EQ(question.text, kQuitQuestion);
+    ASSERT_TRUE(AnswerMessageBox(question, IDNO));
+    EXPECT_TRUE(wizard.Running());
+    EXPECT_FALSE(HasRequest("/inst_cancel"));
+
+    wizard.Close();
+    question = WaitForMessageBox(wizard.Id(), kWaitMs);
+    EXPECT_EQ(question.text, kQuitQuestion);
+    ASSERT_TRUE(AnswerMessageBox(question, IDYES));
+    DWORD code = 1;
+    EXPECT_TRUE(wizard.Ends(kWaitMs, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(HasRequest("/inst_cancel?build_id=100&channel_id=925759&uid=", "&usage=titli&extradata=D"))
+        << Joined(ProductRequests());
+    EXPECT_FALSE(PathExists(DefaultMachineDestination()));
+}
+
+TEST_F(WizardTest, TheLicenceOpensFromTheTitleScreenAndCannotBeEdited) {
+    const Wizard wizard(InstallerProgram());
+    ASSERT_NE(wizard.WaitForControl(IDC_TITLE_LICENSE_LINK), nullptr);
+    ClickControl(wizard.Control(IDC_TITLE_LICENSE_LINK));
+    HWND licence = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            HWND found = WaitForTopWindow(wizard.Id(), L"#32770", L"Zanvo Archiver", 0);
+            licence = found != wizard.Main() && found && FindControl(found, IDC_LICENSE_TEXT) ? found : nullptr;
+            return licence != nullptr;
+        },
+        kWaitMs));
+    const HWND text = FindControl(licence, IDC_LICENSE_TEXT);
+    const std::wstring licenceText = ReadText(text);
+    EXPECT_NE(licenceText.find(L"Kelvarion Ltd"), std::wstring::npos);
+    EXPECT_NE(licenceText.find(L"Redistribution and use"), std::wstring::npos);
+    EXPECT_FALSE(TakeScreenshot(L"licence", licence).empty());
+    TypeText(text, L"typed");
+    EXPECT_EQ(ReadText(text), licenceText);
+    ClickButton(FindControl(licence, IDC_LICENSE_CANCEL));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(licence); }, kWaitMs));
+    EXPECT_TRUE(wizard.Running());
+}
+
+TEST_F(WizardTest, InstallsInTheBackgroundStartsTheProductAndUninstallsWithoutAsking) {
+    const MachineSnapshot before = ProductPicture();
+    // The main package arrives slowly, so that the progress screen is seen.
+    const std::wstring hash = DefineRoute(ServiceBaseUrl(), Utf8ToWide(kPackages[2]),
+                                          L"package=main_zanvo.zip&drip=65536:400");
+    ASSERT_EQ(hash.size(), 64u);
+    const Wizard wizard(InstallerProgram());
+    ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
+    wizard.Click(IDC_TITLE_NEXT);
+    ASSERT_NE(wizard.WaitForControl(IDC_PROGRESS_BACKGROUND), nullptr);
+    EXPECT_TRUE(WaitUntil([] { return HasRequest(kPackages[2]); }, kWaitMs));
+    EXPECT_FALSE(TakeScreenshot(L"install_progress", wizard.Main()).empty());
+
+    // While it installs, closing only hides the wizard to the tray, without a
+    // question; a press on the icon brings it back. So does Background.
+    for (const bool background : {false, true}) {
+        if (background) {
+            wizard.Click(IDC_PROGRESS_BACKGROUND);
+        } else {
+            wizard.Close();
+        }
+        EXPECT_TRUE(WaitUntil([&] { return !wizard.Visible(); }, kWaitMs)) << background;
+        EXPECT_EQ(WaitForMessageBox(wizard.Id(), 0).window, nullptr);
+        HWND tray = WaitForTopWindow(wizard.Id(), L"TA_TrayNotifyWindow", nullptr, kWaitMs, true);
+        ASSERT_NE(tray, nullptr);
+        SendMessageW(tray, WM_TRAY_NOTIFY, 1, WM_LBUTTONDOWN);
+        EXPECT_TRUE(WaitUntil([&] { return wizard.Visible(); }, kWaitMs)) << background;
+    }
+
+    DWORD code = 1;
+    ASSERT_TRUE(wizard.Ends(kInstallMs, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(WaitUntil([] { return ProductStartedWithWelcome(); }, kWaitMs)) << ReadFileBytes(ProductLog());
+    EXPECT_TRUE(HasRequest("/inst_start?"));
+    EXPECT_TRUE(HasRequest("/inst_complete?"));
+    EXPECT_FALSE(HasRequest("/inst_cancel"));
+    CloseProduct();
+
+    // The uninstall entry's command with "/noask": no click, and the
+    // support page opens at the end.
+    const Wizard uninstaller(InstalledInstaller(), UninstallArguments(L" /noask"));
+    ASSERT_NE(uninstaller.WaitForControl(IDC_UNINSTALL_OK, kInstallMs), nullptr);
+    EXPECT_EQ(ReadText(uninstaller.Control(IDC_UNINSTALL_DONE_TEXT)), L"Zanvo Archiver has been successfully uninstalled.");
+    EXPECT_TRUE(WaitUntil([&] { return !Urls().empty(); }, kWaitMs));
+    EXPECT_EQ(Urls(), std::vector<std::string>{WideToUtf8(ServiceBaseUrl()) + "/support.jsp?src=uninstall"});
+    uninstaller.Click(IDC_UNINSTALL_OK);
+    EXPECT_TRUE(uninstaller.Ends(kWaitMs, &code));
+    EXPECT_TRUE(WaitUntilGone(DefaultMachineDestination(), 30));
+    const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
+    EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
+}
+
+TEST_F(WizardTest, UninstallAsksFirstAndOpensNoPageWhenTheBoxIsCleared) {
+    // Both runs write the log they are asked for.
+    const std::wstring log = folder_ / L"setup log.txt";
+    const std::wstring logArgument = L" /log=" + Quoted(log);
+    {
+        const Wizard wizard(InstallerProgram(), logArgument);
+        ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
+        ASSERT_TRUE(InstallThroughWizard(wizard));
+        CloseProduct();
+    }
+    const std::string installLog = ReadFileBytes(log);
+    for (const char* line : {"install document: ", "status: action:", "install result: 0 (success)"}) {
+        EXPECT_NE(installLog.find(line), std::string::npos) << line << "\n" << installLog;
+    }
+    EXPECT_EQ(installLog.find("undo result"), std::string::npos) << installLog;
+    const Wizard uninstaller(InstalledInstaller(), UninstallArguments(logArgument));
+    ASSERT_NE(uninstaller.WaitForControl(IDC_UNINSTALL_START), nullptr);
+    EXPECT_TRUE(uninstaller.Checked(IDC_UNINSTALL_LEAVE_MESSAGE));
+    EXPECT_FALSE(uninstaller.Shown(IDC_UNINSTALL_RED_NOT_ADMIN));
+    EXPECT_FALSE(uninstaller.Shown(IDC_UNINSTALL_OK));
+    EXPECT_FALSE(TakeScreenshot(L"uninstall", uninstaller.Main()).empty());
+    // Nothing happens until the button is pressed.
+    Sleep(1000);
+    EXPECT_TRUE(PathExists(DefaultMachineDestination() + L"\\ZanvoManager.exe"));
+
+    uninstaller.Click(IDC_UNINSTALL_LEAVE_MESSAGE);
+    EXPECT_TRUE(WaitUntil([&] { return !uninstaller.Checked(IDC_UNINSTALL_LEAVE_MESSAGE); }, kWaitMs));
+    uninstaller.Click(IDC_UNINSTALL_START);
+    ASSERT_NE(uninstaller.WaitForControl(IDC_UNINSTALL_OK, kInstallMs), nullptr);
+    EXPECT_FALSE(uninstaller.Shown(IDC_UNINSTALL_START));
+    EXPECT_FALSE(TakeScreenshot(L"uninstall_done", uninstaller.Main()).empty());
+    // Enter reaches OK, the only default button left.
+    PressKey(uninstaller.Control(IDC_UNINSTALL_OK), VK_RETURN);
+    EXPECT_TRUE(uninstaller.Ends(kWaitMs));
+    EXPECT_TRUE(WaitUntilGone(DefaultMachineDestination(), 30));
+    EXPECT_TRUE(Urls().empty());
+    EXPECT_NE(ReadFileBytes(log).find("uninstall result: 0 (success)"), std::string::npos) << ReadFileBytes(log);
+}
+
+TEST_F(WizardTest, TheHelpBoxListsTheSwitchesAndNothingElseHappens) {
+    const DrivenProcess process(Quoted(InstallerProgram()) + L" /?");
+    const MessageBoxInfo box = WaitForMessageBox(process.Id(), kWaitMs);
+    EXPECT_EQ(box.caption, L"Zanvo Archiver Setup");
+    for (const wchar_t* word : {L"/silent", L"/dir=FOLDER", L"/noext", L"/noassoc", L"/nostats", L"/log=FILE", L"3010"}) {
+        EXPECT_NE(box.text.find(word), std::wstring::npos) << WideToUtf8(word);
+    }
+    EXPECT_FALSE(TakeScreenshot(L"help", box.window).empty());
+    ASSERT_TRUE(AnswerMessageBox(box, IDOK));
+    DWORD code = 1;
+    EXPECT_TRUE(process.WaitForExit(kWaitMs, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(HasRequest("/inst_launch"));
+}
+
+TEST_F(WizardTest, AFailedDownloadShowsTheErrorRollsBackAndQuits) {
+    const MachineSnapshot before = ProductPicture();
+    Route(kPackages[2], L"status=404&text=not%20here");
+    const Wizard wizard(InstallerProgram());
+    ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
+    wizard.Click(IDC_TITLE_NEXT);
+
+    const MessageBoxInfo question = WaitForMessageBox(wizard.Id(), kInstallMs);
+    EXPECT_EQ(question.text, kConnectionQuestionText);
+    ASSERT_TRUE(AnswerMessageBox(question, IDCANCEL));
+    const MessageBoxInfo error = WaitForMessageBox(wizard.Id(), kInstallMs);
+    EXPECT_EQ(error.caption, L"Error");
+    EXPECT_FALSE(error.text.empty());
+    ASSERT_TRUE(AnswerMessageBox(error, IDOK));
+
+    DWORD code = 1;
+    ASSERT_TRUE(wizard.Ends(kInstallMs, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(ProductStartedWithWelcome());
+    EXPECT_TRUE(HasRequest("/inst_cancel?", "&usage=inpri&extradata=cntni")) << Joined(ProductRequests());
+    const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
+    EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
+}
+
+// An installation that must finish at the next restart (a file in the
+// destination is in use) ends on the finish screen.
+struct FinishCase {
+    const char* name;
+    int choice;  // the radio button pressed before Finish; 0: the window is closed instead
+    bool restart;
+};
+
+void PrintTo(const FinishCase& c, std::ostream* out) { *out << c.name; }
+
+const FinishCase kFinishCases[] = {
+    {"reboot_now", IDC_FINISH_REBOOT_NOW, true},
+    {"reboot_later", IDC_FINISH_REBOOT_LATER, false},
+    {"closed", 0, false},
+};
+
+class FinishScreen : public WizardTest, public testing::WithParamInterface<FinishCase> {};
+
+TEST_P(FinishScreen, EndsTheProgramAndRestartsOnlyWhenAsked) {
+    const FinishCase& c = GetParam();
+    std::unique_ptr<RunningProgram> inUse = HoldInstallerCopyInUse(DefaultMachineDestination());
+
+    const Wizard wizard(TestHost());
+    ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
+    wizard.Click(IDC_TITLE_NEXT);
+    ASSERT_TRUE(WaitUntil([&] { return FindControl(wizard.Main(), IDC_FINISH_INSTRUCTIONS) || !wizard.Running(); },
+                          kInstallMs));
+    ASSERT_TRUE(wizard.Running()) << "the installation ended without the finish screen";
+    EXPECT_TRUE(wizard.Checked(IDC_FINISH_REBOOT_NOW));
+    if (c.restart) {
+        EXPECT_FALSE(TakeScreenshot(L"finish_reboot", wizard.Main()).empty());
+    }
+    if (c.choice) {
+        wizard.Click(c.choice);
+        EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(c.choice); }, kWaitMs));
+        wizard.Click(IDC_FINISH_BUTTON);
+    } else {
+        wizard.Close();
+    }
+    DWORD code = 1;
+    EXPECT_TRUE(wizard.Ends(kWaitMs, &code)) << "no question on the finish screen";
+    EXPECT_EQ(code, 0u);
+    inUse.reset();
+    const std::vector<std::string> events = Events();
+    const bool restarted = std::find(events.begin(), events.end(), "restart 18") != events.end();
+    EXPECT_EQ(restarted, c.restart);
+    EXPECT_FALSE(ProductStartedWithWelcome());
+    EXPECT_FALSE(HasRequest("/inst_cancel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizard, FinishScreen, testing::ValuesIn(kFinishCases),
+                         [](const testing::TestParamInfo<FinishCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
