@@ -20,6 +20,16 @@ std::wstring LocalTimestamp() {
     return text;
 }
 
+// One entry, one line: the elevated copy's "/env" argument holds line breaks.
+std::wstring OneLine(std::wstring text) {
+    for (wchar_t& c : text) {
+        if (c == L'\r' || c == L'\n') {
+            c = L' ';
+        }
+    }
+    return text;
+}
+
 // The own texts leave success and a pending restart empty; a log reader
 // wants them spelt out.
 std::wstring ResultDescription(int32_t result) {
@@ -29,7 +39,10 @@ std::wstring ResultDescription(int32_t result) {
     if (result == RESULT_REBOOT_PENDING) {
         return L"success, a restart is needed";
     }
-    return ErrorText(result);
+    std::wstring text = ErrorText(result);
+    // System messages end in a line break.
+    text.erase(text.find_last_not_of(L" \r\n") + 1);
+    return text;
 }
 
 }  // namespace
@@ -50,7 +63,7 @@ void InstallLog::Write(const std::wstring& text) {
     if (!file) {
         return;
     }
-    const std::string line = WideToUtf8(LocalTimestamp() + L" " + text) + "\r\n";
+    const std::string line = WideToUtf8(LocalTimestamp() + L" " + OneLine(text)) + "\r\n";
     DWORD written = 0;
     WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }

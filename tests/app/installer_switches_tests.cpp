@@ -110,9 +110,10 @@ TEST(InstallLogFile, AppendsStampedLinesAndEachStatusLineOnce) {
     log.WriteResult(L"install", 0);
     log.WriteResult(L"install", -6);
     log.WriteResult(L"undo", -8);
+    log.WriteResult(L"uninstall", ERROR_PATH_NOT_FOUND);
 
     const std::vector<std::string> lines = Lines(ReadFileBytes(path));
-    ASSERT_EQ(lines.size(), 9u) << ReadFileBytes(path);
+    ASSERT_EQ(lines.size(), 10u) << ReadFileBytes(path);
     EXPECT_EQ(lines[0], "earlier run\r");
     const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (.*)\r)");
     const char* const expected[] = {
@@ -130,6 +131,8 @@ TEST(InstallLogFile, AppendsStampedLinesAndEachStatusLineOnce) {
         ASSERT_TRUE(std::regex_match(lines[i + 1], match, stamped)) << lines[i + 1];
         EXPECT_EQ(match[1].str(), expected[i]);
     }
+    // The system's message ends in a line break; the entry stays one line.
+    EXPECT_TRUE(std::regex_match(lines[9], std::regex(R"(.* uninstall result: 3 \([^\r\n]*[^ ]\)\r)"))) << lines[9];
 }
 
 }  // namespace

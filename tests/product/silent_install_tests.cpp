@@ -212,6 +212,15 @@ TEST_P(SilentRefusal, ExitsWithItsCodeAndInstallsNothing) {
 INSTANTIATE_TEST_SUITE_P(Silent, SilentRefusal, testing::ValuesIn(kRefusalCases),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
+TEST_F(SilentInstall, AMissingUninstallDocumentIsAFailure) {
+    const std::wstring document = folder_ / L"gone\\uninstall.xml";
+    EXPECT_EQ(Run(Program(L"installer.exe"), Quoted(document) + L" /silent /log=" + Quoted(log_)), kExitFailed);
+    const std::vector<std::string> lines = LogLines(log_);
+    EXPECT_TRUE(HasLine(lines, "uninstall document: " + WideToUtf8(document))) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "uninstall result: 3 (")) << Joined(lines);
+    EXPECT_EQ(lines.back(), "exit code: 1603");
+}
+
 TEST_F(SilentInstall, AStandardUserInstallsForHimselfWithoutAskingForRights) {
     SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", L"0");
     ASSERT_EQ(Install(L"", L"wizard_test_host.exe"), kExitSuccess) << ReadFileBytes(log_);
