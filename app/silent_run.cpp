@@ -116,10 +116,8 @@ int RunSilentInstall(const InstallerSwitches& switches) {
     InstallLog& log = GetInstallLog();
     InstallerState& state = GetInstallerState();
     const bool admin = IsUserAdmin();
-    std::thread launchReport;
-    if (!switches.noStatistics) {
-        launchReport = std::thread(SendLaunchReport);
-    }
+    // As the wizard does at its start, whatever the statistics box says.
+    std::thread launchReport(SendLaunchReport);
     const std::wstring refusal = ChooseForSilentInstall(state, admin, switches);
     int exitCode = kExitFailed;
     if (!refusal.empty()) {
@@ -141,9 +139,7 @@ int RunSilentInstall(const InstallerSwitches& switches) {
             }
         }
     }
-    if (launchReport.joinable()) {
-        launchReport.join();
-    }
+    launchReport.join();
     log.Write(L"exit code: " + std::to_wstring(exitCode));
     return exitCode;
 }
