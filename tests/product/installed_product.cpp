@@ -98,6 +98,15 @@ std::vector<std::string> ProductRequests() {
     return requests;
 }
 
+bool HasProductRequest(const std::string& prefix, const std::string& part) {
+    for (const std::string& request : ProductRequests()) {
+        if (request.rfind(prefix, 0) == 0 && request.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {

@@ -34,6 +34,8 @@ DWORD ValueType(HKEY root, const std::wstring& key, const wchar_t* name);
 
 // The service's recorded requests without the progress screen's pages.
 std::vector<std::string> ProductRequests();
+// Whether a request began with prefix and held part somewhere.
+bool HasProductRequest(const std::string& prefix, const std::string& part = std::string());
 std::string Joined(const std::vector<std::string>& lines);
 // Defines the service's answer for a path of the vendor service.
 void Route(const char* path, const wchar_t* options);

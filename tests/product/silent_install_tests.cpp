@@ -31,12 +31,6 @@ const wchar_t kShellExtensionKey[] = L"Software\\ZanvoSoft\\DemoShellExtension";
 std::wstring Program(const wchar_t* name) { return ProgramFolder() + L"\\" + name; }
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
-bool HasRequest(const std::string& prefix) {
-    const std::vector<std::string> requests = ProductRequests();
-    return std::any_of(requests.begin(), requests.end(),
-                       [&](const std::string& request) { return request.rfind(prefix, 0) == 0; });
-}
-
 // The log's lines without their time stamps; every line must carry one.
 std::vector<std::string> LogLines(const std::wstring& path) {
     std::vector<std::string> lines;
@@ -116,9 +110,9 @@ TEST_F(SilentInstall, InstallsWithoutStartingTheProductThenUninstallsAndLogsBoth
     EXPECT_FALSE(ProductStarted(destination));
     // An administrator's choices: shell integration and statistics.
     EXPECT_EQ(ValueType(HKEY_CURRENT_USER, kShellExtensionKey, L"ZanvoShellext64.dll"), static_cast<DWORD>(REG_DWORD));
-    EXPECT_TRUE(HasRequest("/inst_launch?"));
-    EXPECT_TRUE(HasRequest("/inst_start?"));
-    EXPECT_TRUE(HasRequest("/inst_complete?"));
+    EXPECT_TRUE(HasProductRequest("/inst_launch?"));
+    EXPECT_TRUE(HasProductRequest("/inst_start?"));
+    EXPECT_TRUE(HasProductRequest("/inst_complete?"));
 
     std::vector<std::string> lines = LogLines(log_);
     EXPECT_TRUE(HasLine(lines, "Zanvo Archiver Setup: install, silent, command line: ")) << Joined(lines);
@@ -138,7 +132,7 @@ TEST_F(SilentInstall, InstallsWithoutStartingTheProductThenUninstallsAndLogsBoth
     lines = LogLines(log_);
     EXPECT_TRUE(HasLine(lines, "Zanvo Archiver Setup: uninstall, silent")) << Joined(lines);
     EXPECT_TRUE(HasLine(lines, "uninstall result: 0 (success)")) << Joined(lines);
-    EXPECT_TRUE(HasRequest("/uninstall?"));
+    EXPECT_TRUE(HasProductRequest("/uninstall?"));
     const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
     EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
 }
@@ -153,7 +147,7 @@ TEST_F(SilentInstall, TheSwitchesChooseTheFolderAndLeaveOutIntegrationAndTheProd
     EXPECT_EQ(ValueType(HKEY_CURRENT_USER, kShellExtensionKey, L"ZanvoShellext64.dll"), static_cast<DWORD>(REG_NONE));
     EXPECT_EQ(ReadFileBytes(destination + L"\\winsetup64.exe.log").find("/assoc"), std::string::npos);
     EXPECT_EQ(ValueText(HKEY_CURRENT_USER, kProductRegistryKey, L"agreetoimprove"), L"false");
-    EXPECT_TRUE(HasRequest("/inst_launch?")) << Joined(ProductRequests());
+    EXPECT_TRUE(HasProductRequest("/inst_launch?")) << Joined(ProductRequests());
     EXPECT_EQ(Uninstall(destination), kExitSuccess);
     EXPECT_TRUE(WaitUntilGone(destination, 30));
 }
@@ -204,7 +198,7 @@ TEST_P(SilentRefusal, ExitsWithItsCodeAndInstallsNothing) {
     const MachineSnapshot before = ProductPicture();
     EXPECT_EQ(Install(c.arguments), c.exitCode);
     EXPECT_TRUE(HasLine(LogLines(log_), c.logLine)) << ReadFileBytes(log_);
-    EXPECT_FALSE(HasRequest("/inst_start?"));
+    EXPECT_FALSE(HasProductRequest("/inst_start?"));
     const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
     EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
 }

@@ -51,15 +51,6 @@ std::vector<std::string> FileLines(const std::wstring& path) {
     return lines;
 }
 
-bool HasRequest(const std::string& prefix, const std::string& part = std::string()) {
-    for (const std::string& request : ProductRequests()) {
-        if (request.rfind(prefix, 0) == 0 && request.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // One run of the wizard; ended by force if it is still running at the end.
 class Wizard {
 public:
@@ -278,14 +269,14 @@ TEST_F(WizardTest, AUserAsksForRightsForShellIntegrationAndKeepsTheBoxClearedWhe
 TEST_F(WizardTest, AConfirmedQuitOnTheTitleScreenSendsTheCancelReport) {
     const Wizard wizard(InstallerProgram());
     ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
-    EXPECT_TRUE(WaitUntil([] { return HasRequest("/inst_launch?build_id=100&channel_id=925759&uid="); }, kWaitMs));
+    EXPECT_TRUE(WaitUntil([] { return HasProductRequest("/inst_launch?build_id=100&channel_id=925759&uid="); }, kWaitMs));
 
     PressKey(wizard.Control(IDC_TITLE_NEXT), VK_ESCAPE);
     MessageBoxInfo question = WaitForMessageBox(wizard.Id(), kWaitMs);
     EXPECT_EQ(question.text, kQuitQuestion);
     ASSERT_TRUE(AnswerMessageBox(question, IDNO));
     EXPECT_TRUE(wizard.Running());
-    EXPECT_FALSE(HasRequest("/inst_cancel"));
+    EXPECT_FALSE(HasProductRequest("/inst_cancel"));
 
     wizard.Close();
     question = WaitForMessageBox(wizard.Id(), kWaitMs);
@@ -294,7 +285,7 @@ TEST_F(WizardTest, AConfirmedQuitOnTheTitleScreenSendsTheCancelReport) {
     DWORD code = 1;
     EXPECT_TRUE(wizard.Ends(kWaitMs, &code));
     EXPECT_EQ(code, 0u);
-    EXPECT_TRUE(HasRequest("/inst_cancel?build_id=100&channel_id=925759&uid=", "&usage=titli&extradata=D"))
+    EXPECT_TRUE(HasProductRequest("/inst_cancel?build_id=100&channel_id=925759&uid=", "&usage=titli&extradata=D"))
         << Joined(ProductRequests());
     EXPECT_FALSE(PathExists(DefaultMachineDestination()));
 }
@@ -333,7 +324,7 @@ TEST_F(WizardTest, InstallsInTheBackgroundStartsTheProductAndUninstallsWithoutAs
     ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
     wizard.Click(IDC_TITLE_NEXT);
     ASSERT_NE(wizard.WaitForControl(IDC_PROGRESS_BACKGROUND), nullptr);
-    EXPECT_TRUE(WaitUntil([] { return HasRequest(kPackages[2]); }, kWaitMs));
+    EXPECT_TRUE(WaitUntil([] { return HasProductRequest(kPackages[2]); }, kWaitMs));
     EXPECT_FALSE(TakeScreenshot(L"install_progress", wizard.Main()).empty());
 
     // While it installs, closing only hides the wizard to the tray, without a
@@ -356,9 +347,9 @@ TEST_F(WizardTest, InstallsInTheBackgroundStartsTheProductAndUninstallsWithoutAs
     ASSERT_TRUE(wizard.Ends(kInstallMs, &code));
     EXPECT_EQ(code, 0u);
     EXPECT_TRUE(WaitUntil([] { return ProductStartedWithWelcome(); }, kWaitMs)) << ReadFileBytes(ProductLog());
-    EXPECT_TRUE(HasRequest("/inst_start?"));
-    EXPECT_TRUE(HasRequest("/inst_complete?"));
-    EXPECT_FALSE(HasRequest("/inst_cancel"));
+    EXPECT_TRUE(HasProductRequest("/inst_start?"));
+    EXPECT_TRUE(HasProductRequest("/inst_complete?"));
+    EXPECT_FALSE(HasProductRequest("/inst_cancel"));
     CloseProduct();
 
     // The uninstall entry's command with "/noask": no click, and the
@@ -426,7 +417,7 @@ TEST_F(WizardTest, TheHelpBoxListsTheSwitchesAndNothingElseHappens) {
     DWORD code = 1;
     EXPECT_TRUE(process.WaitForExit(kWaitMs, &code));
     EXPECT_EQ(code, 0u);
-    EXPECT_FALSE(HasRequest("/inst_launch"));
+    EXPECT_FALSE(HasProductRequest("/inst_launch"));
 }
 
 TEST_F(WizardTest, AFailedDownloadShowsTheErrorRollsBackAndQuits) {
@@ -448,7 +439,7 @@ TEST_F(WizardTest, AFailedDownloadShowsTheErrorRollsBackAndQuits) {
     ASSERT_TRUE(wizard.Ends(kInstallMs, &code));
     EXPECT_EQ(code, 0u);
     EXPECT_FALSE(ProductStartedWithWelcome());
-    EXPECT_TRUE(HasRequest("/inst_cancel?", "&usage=inpri&extradata=cntni")) << Joined(ProductRequests());
+    EXPECT_TRUE(HasProductRequest("/inst_cancel?", "&usage=inpri&extradata=cntni")) << Joined(ProductRequests());
     const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
     EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
 }
@@ -500,7 +491,7 @@ TEST_P(FinishScreen, EndsTheProgramAndRestartsOnlyWhenAsked) {
     const bool restarted = std::find(events.begin(), events.end(), "restart 18") != events.end();
     EXPECT_EQ(restarted, c.restart);
     EXPECT_FALSE(ProductStartedWithWelcome());
-    EXPECT_FALSE(HasRequest("/inst_cancel"));
+    EXPECT_FALSE(HasProductRequest("/inst_cancel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wizard, FinishScreen, testing::ValuesIn(kFinishCases),
