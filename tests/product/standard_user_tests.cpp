@@ -316,6 +316,36 @@ TEST_F(StandardUser, InstallsSilentlyForHimselfAndUninstallsLeavingNothing) {
     ExpectNothingLeft(before);
 }
 
+// The user's own installation updated by himself: it needs no rights either.
+TEST_F(StandardUser, UpdatesHisOwnInstallation) {
+    const Pictures before;
+    ASSERT_EQ(SilentInstall(), kExitSuccess) << Log();
+    ResetService(ServiceBaseUrl());
+    RemoveTreeForTest(log_);
+    const Pictures installed;
+    ASSERT_EQ(SilentInstall(), kExitSuccess) << Log();
+    EXPECT_TRUE(LogHas("destination: " + WideToUtf8(UserDestination()))) << Log();
+    EXPECT_TRUE(HasProductRequest("/upd_complete?")) << Joined(ProductRequests());
+    EXPECT_EQ(Events(), std::vector<std::string>{});
+    ExpectMachineUnchanged(installed, "after the update");
+    const std::vector<std::wstring> changed = installed.user.DifferencesTo(UserProductPicture());
+    EXPECT_TRUE(changed.empty()) << "the update changed in the profile:\n" << Text(changed);
+    EXPECT_EQ(SilentUninstall(UserDestination()), kExitSuccess) << Log();
+    EXPECT_TRUE(WaitUntilGone(UserDestination(), 30));
+    ExpectNothingLeft(before);
+}
+
+// A failed per-user installation is taken back by its undo document, which
+// also tries the machine-wide rows and is refused there without harm.
+TEST_F(StandardUser, AFailedInstallationIsTakenBackLeavingNothing) {
+    const Pictures before;
+    Route(kPackages[2], L"status=404&text=gone");
+    EXPECT_EQ(SilentInstall(), kExitFailed);
+    EXPECT_TRUE(LogHas("install result: -8 (server refused the download)")) << Log();
+    EXPECT_TRUE(LogHas("undo result: 0 (success)")) << Log();
+    ExpectNothingLeft(before);
+}
+
 // The title screen on a machine whose Program Files take no files from this
 // user: the per-user folder is chosen, shell integration is offered only
 // with rights, and the notice says why.
@@ -334,6 +364,8 @@ void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
 const TitleCase kTitleCases[] = {
     {"standard_user_title", false, false, IDC_TITLE_RADIO_APPDATA, {true, true, true}, true, IDC_TITLE_SETUP_WIZARD_0},
     // The user's own copy lies under the profiles: no shell integration.
+    {"standard_user_update", false, true, IDC_TITLE_RADIO_CHOOSE, {false, false, false}, false,
+     IDC_TITLE_SETUP_WIZARD_0},
     {"standard_user_two_installations", true, true, IDC_TITLE_RADIO_CHOOSE, {false, false, false}, false,
      IDC_TITLE_RED_LOCAL_INST_0},
 };
