@@ -12,6 +12,13 @@
 
 namespace {
 
+// Set in a key message's data while Alt is held.
+constexpr LPARAM kAltHeld = LPARAM{1} << 29;
+
+bool IsKeyMessage(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
 BOOL CALLBACK CheckDefaultButton(HWND window, LPARAM found) {
     // EnumChildWindows visits every descendant, each parent before its children.
     if (!IsWindowEnabled(window) || !IsWindowVisible(window)) {
@@ -67,6 +74,7 @@ void MainWindow::RunMessageLoop() {
     bool topmost = true;
     MSG message;
     while (!quit_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        RouteKeyToFocus(message);
         if (TranslateWizardKey(message)) {
             continue;
         }
@@ -82,6 +90,24 @@ void MainWindow::RunMessageLoop() {
         }
     }
     ShowWindow(window_, SW_HIDE);
+}
+
+// A key that came while no visible, enabled control of the screen had the
+// focus (none at all, when the window gets it as a system key, or one that
+// was hidden or disabled in the meantime) goes to the control the screen
+// gives the focus now, in the form it would have had there.
+void MainWindow::RouteKeyToFocus(MSG& message) const {
+    if (!IsKeyMessage(message.message) || !currentScreen_ ||
+        (message.hwnd != window_ && !IsChild(window_, message.hwnd)) || !currentScreen_->SettleFocus()) {
+        return;
+    }
+    message.hwnd = GetFocus();
+    const bool systemKey = (message.lParam & kAltHeld) != 0 || message.wParam == VK_MENU || message.wParam == VK_F10;
+    if (!systemKey && message.message == WM_SYSKEYDOWN) {
+        message.message = WM_KEYDOWN;
+    } else if (!systemKey && message.message == WM_SYSKEYUP) {
+        message.message = WM_KEYUP;
+    }
 }
 
 // Enter presses the current screen's default button wherever the focus is;
@@ -110,6 +136,9 @@ void MainWindow::ShowScreen(const ScreenRegistererBase& registerer) {
     currentScreen_ = registerer.Create(*this);
     if (currentScreen_) {
         currentScreen_->CreateDialogWindow();
+        // The old screen took the focus with it, and what the new one made
+        // (the progress screen's browser) may have taken it since.
+        currentScreen_->FocusDefaultControl();
     }
 }
 
@@ -150,6 +179,23 @@ void MainWindow::RestoreFromTray() {
     ShowWindow(window_, SW_SHOWNORMAL);
 }
 
+// Tab, the arrows and the mnemonics move the focus through the screen's own
+// dialog, which keeps its default button drawn as the default while the
+// focus is on a control that is not a push button. This window's dialog
+// manager knows no default button of its own and would clear the screen's
+// as soon as the focus left it, and Enter would then press nothing.
+bool MainWindow::MoveFocusInScreen(WPARAM wParam, LPARAM lParam) const {
+    if (!currentScreen_ || !currentScreen_->Window()) {
+        return false;
+    }
+    HWND target = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+    if (!target) {
+        return false;
+    }
+    SendMessageW(currentScreen_->Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+    return true;
+}
+
 INT_PTR CALLBACK MainWindow::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto* self = reinterpret_cast<MainWindow*>(lParam);
@@ -157,10 +203,10 @@ INT_PTR CALLBACK MainWindow::DialogProc(HWND dialog, UINT message, WPARAM wParam
         self->window_ = dialog;
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
-    return self ? self->HandleMessage(message, wParam) : FALSE;
+    return self ? self->HandleMessage(message, wParam, lParam) : FALSE;
 }
 
-INT_PTR MainWindow::HandleMessage(UINT message, WPARAM wParam) {
+INT_PTR MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
             SetWindowTextW(window_, LookupText(L"APPLICATION_NAME"));
@@ -195,6 +241,8 @@ INT_PTR MainWindow::HandleMessage(UINT message, WPARAM wParam) {
         case WM_SWITCH_SCREEN:
             ShowScreen(*reinterpret_cast<const ScreenRegistererBase*>(wParam));
             return FALSE;
+        case WM_NEXTDLGCTL:
+            return MoveFocusInScreen(wParam, lParam);
         default:
             return FALSE;
     }

@@ -52,7 +52,9 @@ public:
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-    INT_PTR HandleMessage(UINT message, WPARAM wParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool MoveFocusInScreen(WPARAM wParam, LPARAM lParam) const;
+    void RouteKeyToFocus(MSG& message) const;
     bool TranslateWizardKey(const MSG& message);
 
     HINSTANCE instance_;

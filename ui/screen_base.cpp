@@ -56,6 +56,53 @@ void ScreenBase::CreateDialogWindow() {
                                  reinterpret_cast<LPARAM>(this));
 }
 
+namespace {
+
+// A control a person can work with from the keyboard: one that Tab stops
+// at, or a radio button of a group. The dialog manager may leave the focus
+// on a static picture or line once every such control went.
+bool TakesKeys(HWND control) {
+    return IsWindowVisible(control) && IsWindowEnabled(control) &&
+           ((GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP) != 0 ||
+            (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0);
+}
+
+}  // namespace
+
+bool ScreenBase::HasUsableFocus() const {
+    HWND focus = GetFocus();
+    if (!focus || focus == window_ || !IsChild(window_, focus)) {
+        return false;
+    }
+    // A window inside a control (the page in the browser host) is that control's business.
+    return GetParent(focus) == window_ ? TakesKeys(focus) : IsWindowVisible(focus) && IsWindowEnabled(focus);
+}
+
+HWND ScreenBase::FocusHome() const {
+    const LRESULT defaultId = SendMessageW(window_, DM_GETDEFID, 0, 0);
+    if (HIWORD(defaultId) == DC_HASDEFID) {
+        HWND button = GetDlgItem(window_, LOWORD(defaultId));
+        if (button && TakesKeys(button)) {
+            return button;
+        }
+    }
+    HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
+    return first && IsChild(window_, first) && TakesKeys(first) ? first : nullptr;
+}
+
+bool ScreenBase::FocusDefaultControl() {
+    HWND home = window_ && GetActiveWindow() == owner_.Window() ? FocusHome() : nullptr;
+    if (!home) {
+        return false;
+    }
+    // Through the dialog manager, which also draws a focused push button as
+    // the default one and the others as plain ones.
+    SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(home), TRUE);
+    return true;
+}
+
+bool ScreenBase::SettleFocus() { return !HasUsableFocus() && FocusDefaultControl(); }
+
 INT_PTR CALLBACK ScreenBase::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto* screen = reinterpret_cast<ScreenBase*>(lParam);

@@ -58,10 +58,21 @@ public:
     // when it returns. Nothing happens when the dialog exists already.
     void CreateDialogWindow();
 
+    // Gives the keyboard focus to the screen's default button, or to its
+    // first control that takes Tab when that button is hidden or disabled.
+    // Only while the wizard is the active window: the focus belongs to the
+    // window the person works in. True when the focus moved.
+    bool FocusDefaultControl();
+    // The same unless a visible and enabled control of the screen that takes
+    // keys has the focus already.
+    bool SettleFocus();
+
 private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleCommand(WPARAM wParam);
     INT_PTR HandleStaticColor(HDC dc, HWND control);
+    bool HasUsableFocus() const;
+    HWND FocusHome() const;
 
     MainWindow& owner_;
     int32_t dialogId_;

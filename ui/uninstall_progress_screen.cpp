@@ -88,6 +88,7 @@ void UninstallProgressScreen::StartUninstall() {
         return;
     }
     EnableWindow(GetDlgItem(Window(), IDC_UNINSTALL_START), FALSE);
+    SettleFocus();
     const std::wstring script = UninstallScriptArgument(GetCommandLineW());
     GetInstallLog().Write(L"uninstall document: " + script);
     worker_.Start(processor_, script);
@@ -118,5 +119,8 @@ void UninstallProgressScreen::PollStatus() {
     ShowControls(dialog, {IDC_UNINSTALL_START, IDC_UNINSTALL_ACTION, IDC_UNINSTALL_CAPTION, IDC_UNINSTALL_LEAVE_MESSAGE},
                  false);
     ShowControls(dialog, {IDC_UNINSTALL_OK, IDC_UNINSTALL_DONE_TEXT}, true);
+    // OK is the button Enter presses now, and it takes the focus from the hidden controls.
+    SendMessageW(dialog, DM_SETDEFID, IDC_UNINSTALL_OK, 0);
+    SettleFocus();
     UpdateWindow(dialog);
 }

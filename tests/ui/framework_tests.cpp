@@ -1,6 +1,11 @@
 // The main window and the screens inside this test's own thread: creation
 // order, switching, the screen dialog's dispatch and brushes, the quit
 // procedure where it asks nothing, and the search for the default button.
+// The dispatch is checked message by message, sent straight to the dialog:
+// commands of buttons no screen has (Back, Cancel, id 0xFFFF), notification
+// codes, timers and the paint and colour questions a control asks its
+// dialog are nothing a person's keys or mouse could send one at a time. How
+// the wizard answers a person is in wizard_keyboard_tests.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -242,22 +247,25 @@ struct DefaultButtonCase {
     std::vector<int> hide;
     std::vector<int> show;
     std::vector<int> disable;
+    int madeDefault;  // given to the dialog as its default button (DM_SETDEFID), as a screen does; 0: none
     int expected;
 };
 
 TEST(FindDefaultButton, FindsTheFirstEnabledVisibleWindowStyledAsDefault) {
     const DefaultButtonCase cases[] = {
-        {"title: Next", IDD_TITLE, {}, {}, {}, IDC_TITLE_NEXT},
+        {"title: Next", IDD_TITLE, {}, {}, {}, 0, IDC_TITLE_NEXT},
         {"title, Next disabled: the centred slogan, whose style bits read alike", IDD_TITLE, {}, {},
-         {IDC_TITLE_NEXT}, IDC_TITLE_SLOGAN},
-        {"progress: the smooth progress bar comes first", IDD_INSTALL_PROGRESS, {}, {}, {}, IDC_PROGRESS_BAR1},
-        {"finish: Finish", IDD_FINISH_REBOOT, {}, {}, {}, IDC_FINISH_BUTTON},
-        {"uninstall, waiting: none, the hidden OK holds the default", IDD_UNINSTALL, {}, {}, {}, 0},
+         {IDC_TITLE_NEXT}, 0, IDC_TITLE_SLOGAN},
+        {"progress: the smooth progress bar comes first", IDD_INSTALL_PROGRESS, {}, {}, {}, 0, IDC_PROGRESS_BAR1},
+        {"finish: Finish", IDD_FINISH_REBOOT, {}, {}, {}, 0, IDC_FINISH_BUTTON},
+        {"uninstall, waiting: Uninstall", IDD_UNINSTALL, {}, {}, {}, 0, IDC_UNINSTALL_START},
+        {"uninstall, running: none, Uninstall is disabled", IDD_UNINSTALL, {}, {}, {IDC_UNINSTALL_START}, 0, 0},
         {"uninstall, done: OK",
          IDD_UNINSTALL,
          {IDC_UNINSTALL_START, IDC_UNINSTALL_ACTION, IDC_UNINSTALL_CAPTION, IDC_UNINSTALL_LEAVE_MESSAGE},
          {IDC_UNINSTALL_OK, IDC_UNINSTALL_DONE_TEXT},
          {},
+         IDC_UNINSTALL_OK,
          IDC_UNINSTALL_OK},
     };
     for (const DefaultButtonCase& c : cases) {
@@ -270,6 +278,10 @@ TEST(FindDefaultButton, FindsTheFirstEnabledVisibleWindowStyledAsDefault) {
         }
         for (int id : c.disable) {
             EnableWindow(dialog.Control(id), FALSE);
+        }
+        if (c.madeDefault) {
+            // The dialog manager's own message, as the screen's code sends it.
+            SendMessageW(dialog.Window(), DM_SETDEFID, c.madeDefault, 0);
         }
         HWND mainDialog = GetParent(dialog.Window());
         ShowWindow(mainDialog, SW_SHOW);

@@ -71,17 +71,16 @@ const ControlCase kControls[] = {
     {IDD_FINISH_REBOOT, 1048, L"Button", kButtonKind, BS_AUTORADIOBUTTON, L"IDC_RADIO_REBOOT_LATER",
      {137, 143, 230, 15}, true},
 
-    // Both buttons are default push buttons in the template, but a dialog keeps
-    // one: the dialog manager leaves the style to the later, OK (1076).
-    {IDD_UNINSTALL, 1075, L"Button", kButtonKind, BS_PUSHBUTTON, L"IDC_BUTTON_UNINSTALL", {249, 222, 86, 14}, true},
+    // Uninstall is the one default push button; OK becomes it when the run
+    // ends (a dialog keeps only one, and both once left it to the hidden OK).
+    {IDD_UNINSTALL, 1075, L"Button", kButtonKind, BS_DEFPUSHBUTTON, L"IDC_BUTTON_UNINSTALL", {249, 222, 86, 14}, true},
     {IDD_UNINSTALL, 1053, L"Static", kStaticKind, SS_LEFT, L"IDC_TEXT_UNINSTALL_ACTION", {161, 95, 169, 30}, true},
     {IDD_UNINSTALL, 1062, L"Button", kButtonKind, BS_AUTOCHECKBOX, L"IDC_CB_LEAVE_MESSAGE", {166, 133, 155, 10}, true},
     {IDD_UNINSTALL, 1052, L"Static", kStaticKind, SS_LEFT, L"IDC_TEXT_UNINSTALL_CAPTION", {161, 53, 166, 19}, true},
     {IDD_UNINSTALL, 1009, L"Static", kStaticKind, SS_BITMAP, L"", {26, 56, 100, 76}, true},
     {IDD_UNINSTALL, 1010, L"Static", kStaticKind, SS_BITMAP, L"", {8, 133, 138, 42}, true},
     {IDD_UNINSTALL, 1080, L"Static", kStaticKind, SS_LEFT, L"IDC_TEXT_UNINSTALLED_ACTION", {159, 91, 169, 30}, false},
-    {IDD_UNINSTALL, 1076, L"Button", kButtonKind, BS_DEFPUSHBUTTON, L"IDC_BUTTON_UNINSTALL2", {259, 222, 86, 14},
-     false},
+    {IDD_UNINSTALL, 1076, L"Button", kButtonKind, BS_PUSHBUTTON, L"IDC_BUTTON_UNINSTALL2", {259, 222, 86, 14}, false},
     {IDD_UNINSTALL, 1096, L"Static", kStaticKind, SS_LEFT, L"IDC_STATIC_RED_USERNADMIN_U", {24, 182, 339, 8}, true},
     {IDD_UNINSTALL, 1097, L"Static", kStaticKind, SS_LEFT, L"IDC_STATIC_RED_USERNADMIN2_U", {24, 191, 339, 8}, true},
 };
