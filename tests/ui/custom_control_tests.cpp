@@ -99,7 +99,8 @@ TEST_F(Hyperlinks, MakingTheSameLinkTwiceKeepsOneHook) {
     MakeHyperlink(link, RGB(44, 44, 88), true);
     MakeHyperlink(link, RGB(44, 44, 88), true);
     EXPECT_EQ(StoredProcOf(link), staticProc);
-    // A hook that were its own previous procedure would never return.
+    // A hook that were its own previous procedure would never return: the
+    // message goes straight to the link, so that a hang stays in this test.
     EXPECT_EQ(SendMessageW(link, WM_SETCURSOR, reinterpret_cast<WPARAM>(link), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
               TRUE);
 }
@@ -117,14 +118,17 @@ TEST_F(Hyperlinks, CopyTheFontWithoutUnderline) {
 TEST_F(Hyperlinks, ShowTheHandCursor) {
     HWND link = Control(IDC_TITLE_LICENSE_LINK);
     MakeHyperlink(link, RGB(44, 44, 88), true);
-    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-    EXPECT_EQ(SendMessageW(link, WM_SETCURSOR, reinterpret_cast<WPARAM>(link), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
-              TRUE);
-    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+    ShowWindow(window_->Window(), SW_SHOW);
+    HoverControl(Control(IDC_TITLE_SLOGAN));
+    EXPECT_TRUE(WaitUntil([] { return GetCursor() != LoadCursorW(nullptr, IDC_HAND); }, 2000));
+    // The mouse moves onto the link.
+    HoverControl(link);
+    EXPECT_TRUE(WaitUntil([] { return GetCursor() == LoadCursorW(nullptr, IDC_HAND); }, 2000));
 }
 
 TEST_F(Hyperlinks, ReportAClickToTheScreen) {
     MakeHyperlink(Control(IDC_TITLE_LICENSE_LINK), RGB(44, 44, 88), true);
+    ShowWindow(window_->Window(), SW_SHOW);
     ClickControl(Control(IDC_TITLE_LICENSE_LINK));
     EXPECT_TRUE(WaitUntil(
         [] {
@@ -160,6 +164,7 @@ TEST_F(Hyperlinks, HookedDialogDrawsEveryStaticTextInItsPropertyColourOrBlack) {
     }
 }
 
+// The icon in the notification area of Wine's shell, pressed with the mouse.
 TEST(TrayIcon, PressesOnTheIconBringTheWizardBack) {
     RecordingMainWindow window;
     ShowWindow(window.Window(), SW_SHOW);
@@ -171,21 +176,24 @@ TEST(TrayIcon, PressesOnTheIconBringTheWizardBack) {
     EXPECT_FALSE(IsWindowVisible(tray));
     EXPECT_NE(GetWindowLongPtrW(tray, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
 
+    // Moving over it brings nothing back.
+    ASSERT_TRUE(MoveOverTrayIcon());
+    EXPECT_FALSE(WaitUntil([&] { return IsWindowVisible(window.Window()) != FALSE; }, 1000));
+
     struct PressCase {
         const char* name;
-        LPARAM mouse;
-        bool restores;
+        bool rightButton;
+        bool twice;  // a double click: the first press restores
     };
     const PressCase cases[] = {
-        {"moving over it", WM_MOUSEMOVE, false},
-        {"left button", WM_LBUTTONDOWN, true},
-        {"right button", WM_RBUTTONDOWN, true},
-        {"double click, at its first press", WM_LBUTTONDOWN, true},
+        {"left button", false, false},
+        {"right button", true, false},
+        {"double click", false, true},
     };
     for (const PressCase& c : cases) {
         window.HideToTray();
-        SendMessageW(tray, WM_TRAY_NOTIFY, 1, c.mouse);
-        EXPECT_EQ(IsWindowVisible(window.Window()) != FALSE, c.restores) << c.name;
+        ASSERT_TRUE(c.twice ? DoubleClickTrayIcon() : ClickTrayIcon(c.rightButton)) << c.name;
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window.Window()) != FALSE; }, 5000)) << c.name;
     }
 }
 
@@ -193,17 +201,16 @@ TEST(TrayIcon, TrayModeHidesOnCloseAndMinimise) {
     RecordingMainWindow window;
     ShowWindow(window.Window(), SW_SHOW);
     window.SetTrayMode(true);
-    SendMessageW(window.Window(), WM_CLOSE, 0, 0);
-    EXPECT_FALSE(IsWindowVisible(window.Window()));
+    ASSERT_TRUE(ClickCloseBox(window.Window()));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(window.Window()); }, 5000));
     EXPECT_TRUE(window.aborts.empty());
-    SendMessageW(window.Window(), WM_TRAY_NOTIFY, 1, WM_LBUTTONDOWN);
-    EXPECT_TRUE(IsWindowVisible(window.Window()));
+    ASSERT_TRUE(ClickTrayIcon());
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window.Window()) != FALSE; }, 5000));
 
-    ShowWindow(window.Window(), SW_MINIMIZE);
-    EXPECT_FALSE(IsWindowVisible(window.Window()));
-    SendMessageW(window.Window(), WM_TRAY_NOTIFY, 1, WM_LBUTTONDOWN);
-    EXPECT_TRUE(IsWindowVisible(window.Window()));
-    EXPECT_FALSE(IsIconic(window.Window()));
+    ASSERT_TRUE(ClickMinimizeBox(window.Window()));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(window.Window()); }, 5000));
+    ASSERT_TRUE(ClickTrayIcon());
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window.Window()) && !IsIconic(window.Window()); }, 5000));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/bin/bash
 # gui-driver from a shell script, against the test host: reads the Next
-# button's text, presses Enter, declines and then confirms the quit question.
+# button's text and where the focus is, presses Enter, declines the quit
+# question that Escape raises and confirms the one the close box raises.
 set -euo pipefail
 bin=$1 gui=$2
 work=$(mktemp -d)
@@ -13,11 +14,12 @@ export DISPLAY
 
 /usr/lib/wine/wine64 "$bin/ui_test_host.exe" --log "Z:${work//\//\\}\\calls.log" 133:titl &
 host=$!
-out=$(/usr/lib/wine/wine64 "$bin/gui-driver.exe" window "Zanvo Archiver" text 1007 key RETURN \
-  key ESCAPE answer NO key ESCAPE answer YES gone | tr -d '\r')
+out=$(/usr/lib/wine/wine64 "$bin/gui-driver.exe" window "Zanvo Archiver" text 1007 focus key RETURN \
+  key ESCAPE answer NO close answer YES gone | tr -d '\r')
 wait "$host"
 
 expected='Install >
+1007
 Are you sure you want to quit Zanvo Archiver Setup?
 Are you sure you want to quit Zanvo Archiver Setup?'
 [ "$out" = "$expected" ] || { echo "driver said:"; echo "$out"; exit 1; }

@@ -9,7 +9,8 @@
 // "destroy 133", "close", "abort forced=0 confirm=1 code=titl detail=", "end".
 // A test screen's Background button (1060) turns tray mode off, as the
 // progress screen does after a failure. --close-at-start posts WM_CLOSE
-// before the loop runs, as a user closing the window at once would.
+// before the loop runs, as a user closing the window at once would: no
+// person's click can come before the window is there to be clicked.
 #include <windows.h>
 
 #include <shellapi.h>

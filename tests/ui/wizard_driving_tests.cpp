@@ -12,7 +12,6 @@
 #include "resources/resource_ids.h"
 #include "tests/support/test_support.h"
 #include "tools/gui-driver/gui_driver.h"
-#include "ui/window_messages.h"
 
 namespace {
 
@@ -50,17 +49,8 @@ public:
         return WaitUntil([&] { return Count(line) >= times; }, kWaitMs);
     }
 
-    // A key pressed while the given control (else whatever has the focus) is focused.
-    void Press(UINT key, int controlId = 0) const {
-        HWND target = controlId ? Control(controlId) : FocusOf(main_);
-        PressKey(target ? target : GetWindow(main_, GW_CHILD), key);
-    }
-
-    // What the shell sends the tray window when the mouse does something to the icon.
-    void MouseOnTrayIcon(LPARAM mouseMessage) const {
-        HWND tray = WaitForTopWindow(process_.Id(), L"TA_TrayNotifyWindow", nullptr, kWaitMs, true);
-        SendMessageW(tray, WM_TRAY_NOTIFY, 1, mouseMessage);
-    }
+    // A key on the keyboard; it goes to whatever has the focus.
+    void Press(UINT key) const { PressKey(main_, key); }
 
 private:
     TempDir folder_;
@@ -101,13 +91,24 @@ TEST(DrivenWizard, TwoSwitchesInARowShowOnlyTheSecondScreen) {
 TEST(DrivenWizard, EnterPressesTheDefaultButtonWhereverTheFocusIs) {
     DrivenHost host(L"133:titl");
     ASSERT_TRUE(host.WaitForLine("init 133"));
+    // The focus is taken there as a person takes it: Tab, and the arrows
+    // inside the group of destinations.
     const int focusedControls[] = {IDC_TITLE_NEXT, IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_RADIO_CHOOSE};
     size_t presses = 0;
     for (int control : focusedControls) {
-        host.Press(VK_RETURN, control);
+        if (control == IDC_TITLE_RADIO_CHOOSE) {
+            ASSERT_TRUE(TabTo(host.Control(IDC_TITLE_RADIO_PROGRAM_FILES)));
+            host.Press(VK_DOWN);
+            host.Press(VK_DOWN);
+            ASSERT_TRUE(WaitUntil([&] { return FocusedId(host.Main()) == control; }, kWaitMs));
+        } else {
+            ASSERT_TRUE(TabTo(host.Control(control))) << control;
+        }
+        host.Press(VK_RETURN);
         EXPECT_TRUE(host.WaitForLine("next 133", ++presses)) << control;
     }
-    EXPECT_EQ(SendMessageW(host.Control(IDC_TITLE_CHECK_EXTENSIONS), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(GetParent(host.Control(IDC_TITLE_CHECK_EXTENSIONS)), IDC_TITLE_CHECK_EXTENSIONS),
+              BST_UNCHECKED);
 }
 
 TEST(DrivenWizard, EscapeAsksAndOnlyYesQuits) {
@@ -152,24 +153,26 @@ TEST(DrivenWizard, TrayModeHidesTheWizardInsteadOfQuitting) {
     EXPECT_FALSE(host.Visible());
     EXPECT_EQ(host.Count("close"), 0u);
 
-    host.MouseOnTrayIcon(WM_MOUSEMOVE);
-    EXPECT_FALSE(host.Visible());
-    host.MouseOnTrayIcon(WM_LBUTTONDOWN);
+    // The icon in the notification area: the mouse over it does nothing, a press brings the wizard back.
+    ASSERT_TRUE(MoveOverTrayIcon());
+    EXPECT_FALSE(WaitUntil([&] { return host.Visible(); }, 500));
+    ASSERT_TRUE(ClickTrayIcon());
     ASSERT_TRUE(WaitUntil([&] { return host.Visible(); }, kWaitMs));
 
     // Enter finds the smooth progress bar first; the screen ignores its command.
-    host.Press(VK_RETURN, IDC_PROGRESS_BACKGROUND);
+    ASSERT_TRUE(WaitUntil([&] { return FocusedId(host.Main()) == IDC_PROGRESS_BACKGROUND; }, kWaitMs));
+    host.Press(VK_RETURN);
     EXPECT_TRUE(host.WaitForLine("command 138 1034"));
 
     host.Press(VK_ESCAPE);
     ASSERT_TRUE(WaitUntil([&] { return !host.Visible(); }, kWaitMs));
     EXPECT_EQ(WaitForMessageBox(host.Process().Id(), 500).window, nullptr);
-    host.MouseOnTrayIcon(WM_RBUTTONDOWN);
+    ASSERT_TRUE(ClickTrayIcon(true));
     ASSERT_TRUE(WaitUntil([&] { return host.Visible(); }, kWaitMs));
 
-    PostMessageW(host.Main(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(ClickMinimizeBox(host.Main()));
     ASSERT_TRUE(WaitUntil([&] { return !host.Visible(); }, kWaitMs));
-    host.MouseOnTrayIcon(WM_LBUTTONDOWN);
+    ASSERT_TRUE(ClickTrayIcon());
     ASSERT_TRUE(WaitUntil([&] { return host.Visible() && !IsIconic(host.Main()); }, kWaitMs));
 
     // With tray mode off (as after a failure) a quit is asked and confirmed,

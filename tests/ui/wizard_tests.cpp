@@ -25,7 +25,6 @@
 #include "tests/support/test_support.h"
 #include "tools/gui-driver/gui_driver.h"
 #include "ui/title_screen.h"
-#include "ui/window_messages.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ public:
     bool Enabled(int id) const { return IsWindowEnabled(Control(id)) != FALSE; }
     bool Shown(int id) const { return IsWindowVisible(Control(id)) != FALSE; }
     void Click(int id) const { ClickButton(Control(id)); }
-    void Close() const { PostMessageW(main_, WM_CLOSE, 0, 0); }
+    void Close() const { ClickCloseBox(main_); }
     bool Visible() const { return IsWindowVisible(main_) != FALSE; }
     bool Ends(DWORD timeoutMs, DWORD* code = nullptr) const { return process_.WaitForExit(timeoutMs, code); }
     bool Running() const { return process_.Running(); }
@@ -131,6 +130,7 @@ protected:
         HWND product = nullptr;
         WaitUntil([&] { return (product = WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, 0, true)) != nullptr; },
                   kWaitMs);
+        // The product is not under test: closed the sure way, even while its window is still hidden.
         PostMessageW(product, WM_CLOSE, 0, 0);
         WaitUntil([] { return !WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, 0, true); }, kWaitMs);
     }
@@ -285,6 +285,7 @@ TEST_F(WizardTest, TheLicenceOpensFromTheTitleScreenAndCannotBeEdited) {
     EXPECT_NE(licenceText.find(L"Kelvarion Ltd"), std::wstring::npos);
     EXPECT_NE(licenceText.find(L"Redistribution and use"), std::wstring::npos);
     EXPECT_FALSE(TakeScreenshot(L"licence", licence).empty());
+    ClickControl(text);
     TypeText(text, L"typed");
     EXPECT_EQ(ReadText(text), licenceText);
     ClickButton(FindControl(licence, IDC_LICENSE_CANCEL));
@@ -315,9 +316,8 @@ TEST_F(WizardTest, InstallsInTheBackgroundStartsTheProductAndUninstallsWithoutAs
         }
         EXPECT_TRUE(WaitUntil([&] { return !wizard.Visible(); }, kWaitMs)) << background;
         EXPECT_EQ(WaitForMessageBox(wizard.Id(), 0).window, nullptr);
-        HWND tray = WaitForTopWindow(wizard.Id(), L"TA_TrayNotifyWindow", nullptr, kWaitMs, true);
-        ASSERT_NE(tray, nullptr);
-        SendMessageW(tray, WM_TRAY_NOTIFY, 1, WM_LBUTTONDOWN);
+        ASSERT_NE(WaitForTopWindow(wizard.Id(), L"TA_TrayNotifyWindow", nullptr, kWaitMs, true), nullptr);
+        ASSERT_TRUE(ClickTrayIcon());
         EXPECT_TRUE(WaitUntil([&] { return wizard.Visible(); }, kWaitMs)) << background;
     }
 

@@ -1,6 +1,8 @@
 #include "tools/gui-driver/gui_driver.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include "common/text_conversion.h"
@@ -9,6 +11,142 @@ namespace {
 
 constexpr int kMessageBoxTextId = 0xFFFF;
 constexpr DWORD kSendTimeoutMs = 5000;
+
+// Input goes through the system's queue; a press is awaited this long at most.
+constexpr DWORD kInputWaitMs = 5000;
+
+void SendInputs(std::vector<INPUT>& inputs) {
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+bool IsExtendedKey(UINT key) {
+    switch (key) {
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+        case VK_HOME:
+        case VK_END:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_INSERT:
+        case VK_DELETE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+INPUT KeyInput(UINT key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(key);
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(key) ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+POINT MiddleOf(HWND window) {
+    RECT area{};
+    GetWindowRect(window, &area);
+    return POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+}
+
+// A mouse event at a place of the screen. Each event carries its place:
+// Wine on X may still be catching up with an earlier move when a press
+// without one arrives, and would put the press where the mouse was.
+INPUT MouseInput(POINT point, DWORD button) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = (point.x * 65536 + width / 2) / width;
+    input.mi.dy = (point.y * 65536 + height / 2) / height;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+    return input;
+}
+
+void MoveMouseTo(POINT point) {
+    std::vector<INPUT> inputs{MouseInput(point, 0)};
+    SendInputs(inputs);
+}
+
+// Two presses at one place within the double-click time make a double click,
+// even with a click elsewhere (in another program) between them; a person who
+// means two clicks lets that time pass.
+struct Click {
+    POINT point{};
+    ULONGLONG time = 0;
+};
+std::vector<Click> gRecentClicks;
+
+void WaitOutDoubleClick(POINT point) {
+    const ULONGLONG span = GetDoubleClickTime() + 50;
+    const ULONGLONG now = GetTickCount64();
+    gRecentClicks.erase(std::remove_if(gRecentClicks.begin(), gRecentClicks.end(),
+                                       [&](const Click& click) { return now >= click.time + span; }),
+                        gRecentClicks.end());
+    for (const Click& click : gRecentClicks) {
+        const bool sameSpot = std::abs(point.x - click.point.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+                              std::abs(point.y - click.point.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+        if (sameSpot) {
+            const ULONGLONG due = click.time + span;
+            WaitUntil([due] { return GetTickCount64() >= due; }, static_cast<DWORD>(due - now));
+        }
+    }
+}
+
+void ClickAt(POINT point, bool rightButton) {
+    WaitOutDoubleClick(point);
+    std::vector<INPUT> inputs{MouseInput(point, 0),
+                              MouseInput(point, rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+                              MouseInput(point, rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)};
+    SendInputs(inputs);
+    gRecentClicks.push_back(Click{point, GetTickCount64()});
+}
+
+// The caption's boxes are where the window's own hit test says they are (a
+// question to the window, which presses nothing).
+bool ClickCaptionPart(HWND window, LRESULT part) {
+    if (!BringToFront(window)) {
+        return false;
+    }
+    RECT area{};
+    GetWindowRect(window, &area);
+    RECT found{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    const int captionBottom = area.top + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+    for (int y = area.top; y < captionBottom; y += 2) {
+        for (int x = area.right - 1; x > area.right - 160 && x > area.left; x -= 2) {
+            DWORD_PTR hit = HTNOWHERE;
+            if (SendMessageTimeoutW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                                    &hit) &&
+                static_cast<LRESULT>(hit) == part) {
+                found = RECT{std::min<LONG>(found.left, x), std::min<LONG>(found.top, y),
+                             std::max<LONG>(found.right, x), std::max<LONG>(found.bottom, y)};
+            }
+        }
+    }
+    if (found.left > found.right) {
+        return false;
+    }
+    ClickAt(POINT{(found.left + found.right) / 2, (found.top + found.bottom) / 2}, false);
+    return true;
+}
+
+// Wine's shell lines the icons up from the right edge of its task bar, one
+// small icon and a border of 2 pixels on each side per slot. The bar shows
+// while there are icons.
+bool TrayIconPlace(int index, POINT& place) {
+    HWND tray = WaitForTopWindow(0, L"Shell_TrayWnd", nullptr, kInputWaitMs);
+    if (!tray) {
+        return false;
+    }
+    RECT area{};
+    GetWindowRect(tray, &area);
+    const int slot = GetSystemMetrics(SM_CXSMICON) + 4;
+    place = POINT{area.right - slot * index - slot / 2, (area.top + area.bottom) / 2};
+    return true;
+}
 
 void DispatchPendingMessages() {
     MSG message;
@@ -198,27 +336,134 @@ HWND FocusOf(HWND window) {
     return info.hwndFocus;
 }
 
-// Posted, not sent: a click that opens a modal window must not hold up the driver.
-void ClickButton(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
-
-void ClickControl(HWND control) {
-    RECT area;
-    GetClientRect(control, &area);
-    const LPARAM middle = MAKELPARAM(area.right / 2, area.bottom / 2);
-    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-    PostMessageW(control, WM_LBUTTONUP, 0, middle);
+int FocusedId(HWND window) {
+    HWND focus = FocusOf(window);
+    if (!focus) {
+        return 0;
+    }
+    const int id = GetDlgCtrlID(focus);
+    return id == 0 ? -1 : id;
 }
 
-void PressKey(HWND target, UINT virtualKey) {
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
-    PostMessageW(target, WM_KEYDOWN, virtualKey, scan | 1);
-    PostMessageW(target, WM_KEYUP, virtualKey, scan | 1 | (1 << 30) | (static_cast<LPARAM>(1) << 31));
+bool IsDefaultButton(HWND control) {
+    return control && ClassOf(control) == L"Button" &&
+           (GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+bool BringToFront(HWND window) {
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (!root || !IsWindowVisible(root)) {
+        return false;
+    }
+    // A modal window the program opened takes the input, as it does a person's.
+    HWND front = GetLastActivePopup(root);
+    if (!front || !IsWindowVisible(front)) {
+        front = root;
+    }
+    if (GetForegroundWindow() != front) {
+        SetForegroundWindow(front);
+    }
+    return WaitUntil([front] { return GetForegroundWindow() == front; }, kInputWaitMs);
+}
+
+void ClickButton(HWND button) { ClickControl(button); }
+
+void ClickControl(HWND control) {
+    BringToFront(control);
+    ClickAt(MiddleOf(control), false);
+}
+
+void HoverControl(HWND control) {
+    BringToFront(control);
+    MoveMouseTo(MiddleOf(control));
+}
+
+bool ClickCloseBox(HWND window) { return ClickCaptionPart(window, HTCLOSE); }
+bool ClickMinimizeBox(HWND window) { return ClickCaptionPart(window, HTMINBUTTON); }
+
+bool ClickTrayIcon(bool rightButton, int index) {
+    POINT place{};
+    if (!TrayIconPlace(index, place)) {
+        return false;
+    }
+    ClickAt(place, rightButton);
+    return true;
+}
+
+bool DoubleClickTrayIcon(int index) {
+    POINT place{};
+    if (!TrayIconPlace(index, place)) {
+        return false;
+    }
+    WaitOutDoubleClick(place);
+    std::vector<INPUT> inputs;
+    for (int press = 0; press < 2; ++press) {
+        inputs.push_back(MouseInput(place, MOUSEEVENTF_LEFTDOWN));
+        inputs.push_back(MouseInput(place, MOUSEEVENTF_LEFTUP));
+    }
+    SendInputs(inputs);
+    gRecentClicks.push_back(Click{place, GetTickCount64()});
+    return true;
+}
+
+bool MoveOverTrayIcon(int index) {
+    POINT place{};
+    if (!TrayIconPlace(index, place)) {
+        return false;
+    }
+    MoveMouseTo(place);
+    return true;
+}
+
+void PressKey(HWND target, UINT virtualKey) { PressKeys(target, {virtualKey}); }
+
+void PressKeys(HWND target, const std::vector<UINT>& virtualKeys) {
+    BringToFront(target);
+    std::vector<INPUT> inputs;
+    for (UINT key : virtualKeys) {
+        inputs.push_back(KeyInput(key, false));
+    }
+    for (auto key = virtualKeys.rbegin(); key != virtualKeys.rend(); ++key) {
+        inputs.push_back(KeyInput(*key, true));
+    }
+    SendInputs(inputs);
 }
 
 void TypeText(HWND target, const std::wstring& text) {
+    BringToFront(target);
+    std::vector<INPUT> inputs;
     for (wchar_t c : text) {
-        PostMessageW(target, WM_CHAR, c, 1);
+        for (bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = c;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
     }
+    SendInputs(inputs);
+}
+
+bool TabTo(HWND control, std::vector<int>* passed, bool backwards) {
+    std::vector<HWND> seen;
+    for (HWND focus = FocusOf(control); focus != control; focus = FocusOf(control)) {
+        if (std::find(seen.begin(), seen.end(), focus) != seen.end()) {
+            return false;
+        }
+        seen.push_back(focus);
+        if (backwards) {
+            PressKeys(control, {VK_SHIFT, VK_TAB});
+        } else {
+            PressKey(control, VK_TAB);
+        }
+        if (!WaitUntil([&] { return FocusOf(control) != focus; }, kInputWaitMs)) {
+            return false;
+        }
+        if (passed) {
+            passed->push_back(FocusedId(control));
+        }
+    }
+    return true;
 }
 
 MessageBoxInfo WaitForMessageBox(DWORD processId, DWORD timeoutMs) {
@@ -245,7 +490,7 @@ bool AnswerMessageBox(const MessageBoxInfo& box, int buttonId) {
     if (!button) {
         return false;
     }
-    ClickButton(button);
+    ClickControl(button);
     return WaitUntil([&box] { return !IsWindow(box.window); }, kSendTimeoutMs);
 }
 

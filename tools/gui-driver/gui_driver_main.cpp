@@ -3,13 +3,18 @@
 //
 //   window TITLE   wait for a visible top-level window with that title; the
 //                  steps after it work on that window
-//   click ID       click the button with that control id (BM_CLICK)
-//   key KEY        press RETURN, ESCAPE, TAB, SPACE or a virtual-key number at
-//                  the focused control
-//   type TEXT      type the text into the focused control
+//   click ID       click the control with that id with the mouse
+//   key KEY        press a key on the keyboard; it goes to the focused
+//                  control: RETURN, ESCAPE, TAB, SPACE, UP, DOWN, LEFT,
+//                  RIGHT, a letter or digit, or a virtual-key number, with
+//                  SHIFT+, CTRL+ or ALT+ before it for a combination
+//   type TEXT      type the text on the keyboard
 //   text ID        print the control's text
-//   answer BUTTON  wait for a message box, print its text, press YES, NO, OK
-//                  or CANCEL
+//   focus          print the id of the control that has the focus, once a
+//                  control has it (0: none within two seconds)
+//   close          click the window's close box
+//   answer BUTTON  wait for a message box, print its text, click its YES, NO,
+//                  OK or CANCEL button
 //   shot NAME      picture of the window as NAME.png in the build's screenshots
 //   gone           wait until the window is gone
 //
@@ -18,8 +23,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cwctype>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/text_conversion.h"
 #include "tools/gui-driver/gui_driver.h"
@@ -27,6 +34,7 @@
 namespace {
 
 constexpr DWORD kWaitMs = 10000;
+constexpr DWORD kFocusWaitMs = 2000;
 
 void Print(const std::wstring& text) {
     const std::string line = WideToUtf8(text) + "\n";
@@ -50,13 +58,45 @@ bool ParseNumber(const std::wstring& text, int& value) {
     return true;
 }
 
-const std::map<std::wstring, int> kKeys = {
-    {L"RETURN", VK_RETURN}, {L"ESCAPE", VK_ESCAPE}, {L"TAB", VK_TAB}, {L"SPACE", VK_SPACE}};
+const std::map<std::wstring, UINT> kKeys = {
+    {L"RETURN", VK_RETURN}, {L"ESCAPE", VK_ESCAPE}, {L"TAB", VK_TAB}, {L"SPACE", VK_SPACE}, {L"UP", VK_UP},
+    {L"DOWN", VK_DOWN},     {L"LEFT", VK_LEFT},     {L"RIGHT", VK_RIGHT}, {L"SHIFT", VK_SHIFT}, {L"CTRL", VK_CONTROL},
+    {L"ALT", VK_MENU}};
 const std::map<std::wstring, int> kAnswers = {{L"YES", IDYES}, {L"NO", IDNO}, {L"OK", IDOK}, {L"CANCEL", IDCANCEL}};
 
-HWND KeyTarget(HWND window) {
-    HWND focus = FocusOf(window);
-    return focus ? focus : window;
+bool ParseKey(const std::wstring& name, UINT& key) {
+    const auto known = kKeys.find(name);
+    if (known != kKeys.end()) {
+        key = known->second;
+        return true;
+    }
+    if (name.size() == 1 && (iswupper(name[0]) || iswdigit(name[0]))) {
+        key = name[0];
+        return true;
+    }
+    int number = 0;
+    if (ParseNumber(name, number) && number > 0 && number < 256) {
+        key = static_cast<UINT>(number);
+        return true;
+    }
+    return false;
+}
+
+// "ALT+F": the keys in the order they are held down.
+bool ParseKeys(const std::wstring& text, std::vector<UINT>& keys) {
+    size_t start = 0;
+    for (;;) {
+        const size_t plus = text.find(L'+', start);
+        UINT key = 0;
+        if (!ParseKey(text.substr(start, plus == std::wstring::npos ? std::wstring::npos : plus - start), key)) {
+            return false;
+        }
+        keys.push_back(key);
+        if (plus == std::wstring::npos) {
+            return true;
+        }
+        start = plus + 1;
+    }
 }
 
 }  // namespace
@@ -70,7 +110,7 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::wstring step = argv[i];
         std::wstring argument;
-        if (step != L"gone") {
+        if (step != L"gone" && step != L"focus" && step != L"close") {
             if (++i == argc) {
                 fputs("gui-driver: a step lacks its argument\n", stderr);
                 return 2;
@@ -95,18 +135,25 @@ int wmain(int argc, wchar_t** argv) {
                 return Fail(name, L"no such control");
             }
             if (step == L"click") {
-                ClickButton(control);
+                ClickControl(control);
             } else {
                 Print(ReadText(control));
             }
         } else if (step == L"key") {
-            const auto key = kKeys.find(argument);
-            if (key == kKeys.end() && !ParseNumber(argument, number)) {
+            std::vector<UINT> keys;
+            if (!ParseKeys(argument, keys)) {
                 return Fail(name, L"unknown key");
             }
-            PressKey(KeyTarget(window), key == kKeys.end() ? number : key->second);
+            PressKeys(window, keys);
         } else if (step == L"type") {
-            TypeText(KeyTarget(window), argument);
+            TypeText(window, argument);
+        } else if (step == L"focus") {
+            WaitUntil([window] { return FocusedId(window) > 0; }, kFocusWaitMs);
+            Print(std::to_wstring(FocusedId(window)));
+        } else if (step == L"close") {
+            if (!ClickCloseBox(window)) {
+                return Fail(name, L"the window has no close box");
+            }
         } else if (step == L"answer") {
             const auto answer = kAnswers.find(argument);
             if (answer == kAnswers.end()) {
