@@ -479,6 +479,27 @@ TEST_F(StandardUser, AsksForRightsForShellIntegrationAndKeepsTheBoxClearedWhenRe
     ExpectMachineUnchanged(before, "after the refusal");
 }
 
+// The same with the keyboard: Tab from Install comes to his destination and
+// the box, Space on the box asks for rights, and the refused box keeps the
+// focus, so that the next keys go on from there.
+TEST_F(StandardUser, TheKeyboardAsksForRightsTooAndKeepsTheFocus) {
+    const WizardWindow wizard(Quoted(Program(L"wizard_test_host.exe")));
+    ASSERT_NE(wizard.Shown(IDC_TITLE_NEXT), nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return FocusedId(wizard.Main()) == IDC_TITLE_NEXT; }, kWaitMs));
+    std::vector<int> passed;
+    ASSERT_TRUE(TabTo(FindControl(wizard.Main(), IDC_TITLE_CHECK_EXTENSIONS), &passed));
+    EXPECT_EQ(passed, (std::vector<int>{IDC_TITLE_RADIO_APPDATA, IDC_TITLE_CHECK_EXTENSIONS}));
+    PressKey(wizard.Main(), VK_SPACE);
+    EXPECT_TRUE(WaitUntil([&] { return Events().size() >= 2; }, kWaitMs));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"elevate ", "elevate -nostat /opt_check 5"}));
+    EXPECT_TRUE(WaitUntil([&] { return !wizard.Checked(IDC_TITLE_CHECK_EXTENSIONS); }, kWaitMs));
+    EXPECT_TRUE(WaitUntil([&] { return FocusedId(wizard.Main()) == IDC_TITLE_CHECK_EXTENSIONS; }, kWaitMs));
+    PressKey(wizard.Main(), VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return FocusedId(wizard.Main()) == IDC_TITLE_CHECK_ASSOCIATIONS; }, kWaitMs));
+    EXPECT_TRUE(IsDefaultButton(FindControl(wizard.Main(), IDC_TITLE_NEXT)));
+    EXPECT_FALSE(TakeScreenshot(L"standard_user_keys", wizard.Main()).empty());
+}
+
 // An installation for all users can be neither updated nor removed by a
 // standard user: the unattended runs end with 1603 and say why, the screens
 // ask for rights and stay where they are when they are refused; the
