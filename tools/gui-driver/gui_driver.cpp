@@ -14,6 +14,8 @@ constexpr DWORD kSendTimeoutMs = 5000;
 
 // Input goes through the system's queue; a press is awaited this long at most.
 constexpr DWORD kInputWaitMs = 5000;
+// A program busy at its start (or a busy machine) may take longer to end a box.
+constexpr DWORD kAnswerWaitMs = 15000;
 
 void SendInputs(std::vector<INPUT>& inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
@@ -60,8 +62,9 @@ INPUT MouseInput(POINT point, DWORD button) {
     input.type = INPUT_MOUSE;
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = (point.x * 65536 + width / 2) / width;
-    input.mi.dy = (point.y * 65536 + height / 2) / height;
+    // The system takes the whole pixels of place * size / 65536: round up.
+    input.mi.dx = (point.x * 65536 + width - 1) / width;
+    input.mi.dy = (point.y * 65536 + height - 1) / height;
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
     return input;
 }
@@ -98,8 +101,16 @@ void WaitOutDoubleClick(POINT point) {
 
 void ClickAt(POINT point, bool rightButton) {
     WaitOutDoubleClick(point);
-    std::vector<INPUT> inputs{MouseInput(point, 0),
-                              MouseInput(point, rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+    // The pointer arrives first, so that no late report of an earlier place
+    // comes between the press and the release.
+    MoveMouseTo(point);
+    WaitUntil(
+        [point] {
+            POINT now{};
+            return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
+        },
+        kInputWaitMs);
+    std::vector<INPUT> inputs{MouseInput(point, rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
                               MouseInput(point, rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)};
     SendInputs(inputs);
     gRecentClicks.push_back(Click{point, GetTickCount64()});
@@ -370,7 +381,15 @@ void ClickButton(HWND button) { ClickControl(button); }
 
 void ClickControl(HWND control) {
     BringToFront(control);
-    ClickAt(MiddleOf(control), false);
+    const POINT middle = MiddleOf(control);
+    // A person whose control is covered by another window brings its own to the top first.
+    HWND root = GetAncestor(control, GA_ROOT);
+    auto uncovered = [root, middle] { return GetAncestor(WindowFromPoint(middle), GA_ROOT) == root; };
+    if (!uncovered()) {
+        SetWindowPos(root, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        WaitUntil(uncovered, kInputWaitMs);
+    }
+    ClickAt(middle, false);
 }
 
 void HoverControl(HWND control) {
@@ -491,7 +510,7 @@ bool AnswerMessageBox(const MessageBoxInfo& box, int buttonId) {
         return false;
     }
     ClickControl(button);
-    return WaitUntil([&box] { return !IsWindow(box.window); }, kSendTimeoutMs);
+    return WaitUntil([&box] { return !IsWindow(box.window); }, kAnswerWaitMs);
 }
 
 std::wstring TakeScreenshot(const std::wstring& name, HWND window) {
