@@ -21,6 +21,7 @@
 #include "tests/net/service_client.h"
 #include "tests/product/installed_product.h"
 #include "tests/support/test_support.h"
+#include "tests/ui/wizard_machine.h"
 #include "tools/gui-driver/gui_driver.h"
 
 namespace {
@@ -30,27 +31,6 @@ constexpr DWORD kInstallMs = 120000;
 // How long a key that must change nothing is watched.
 constexpr DWORD kQuietMs = 1500;
 const wchar_t kQuitQuestion[] = L"Are you sure you want to quit Zanvo Archiver Setup?";
-const wchar_t kHttpCommandKey[] = L"Software\\Classes\\http\\shell\\open\\command";
-
-std::wstring InBin(const wchar_t* name) { return ProgramFolder() + L"\\" + name; }
-std::wstring InQuotes(const std::wstring& text) { return L"\"" + text + L"\""; }
-
-std::vector<std::string> LinesOf(const std::wstring& path) {
-    std::vector<std::string> lines;
-    const std::string text = ReadFileBytes(path);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end;
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -61,7 +41,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 class KeyedWizard {
 public:
     explicit KeyedWizard(const std::wstring& arguments = std::wstring())
-        : process_(InQuotes(InBin(L"wizard_test_host.exe")) + (arguments.empty() ? L"" : L" " + arguments)) {
+        : process_(Quoted(Program(L"wizard_test_host.exe")) + (arguments.empty() ? L"" : L" " + arguments)) {
         main_ = WaitForTopWindow(process_.Id(), L"#32770", L"Zanvo Archiver", kWaitMs);
     }
 
@@ -87,6 +67,25 @@ public:
     void Press(UINT key) const { PressKey(main_, key); }
     void Press(const std::vector<UINT>& keys) const { PressKeys(main_, keys); }
     bool Ends(DWORD timeoutMs, DWORD* code = nullptr) const { return process_.WaitForExit(timeoutMs, code); }
+    testing::AssertionResult EndsWithZero(DWORD timeoutMs = kWaitMs) const {
+        DWORD code = 1;
+        if (!Ends(timeoutMs, &code)) {
+            return testing::AssertionFailure() << "still running, the focus on " << Focus();
+        }
+        return code == 0 ? testing::AssertionSuccess() : testing::AssertionFailure() << "exit code " << code;
+    }
+    // The quit question, answered with a key on the keyboard.
+    testing::AssertionResult AnswerQuitQuestion(UINT key) const {
+        const MessageBoxInfo question = Question();
+        if (!question.window || question.text != kQuitQuestion) {
+            return testing::AssertionFailure() << "no quit question but \"" << WideToUtf8(question.text) << "\"";
+        }
+        PressKey(question.window, key);
+        if (!WaitUntil([&] { return !IsWindow(question.window); }, kWaitMs)) {
+            return testing::AssertionFailure() << "the question stayed";
+        }
+        return testing::AssertionSuccess();
+    }
     bool Running() const { return process_.Running(); }
     // The quit question, or a box with a null window when none came.
     MessageBoxInfo Question(DWORD timeoutMs = kWaitMs) const { return WaitForMessageBox(process_.Id(), timeoutMs); }
@@ -102,57 +101,7 @@ private:
 // A key in a message box goes to the box, which is in front.
 void PressInBox(const MessageBoxInfo& box, UINT key) { PressKey(box.window, key); }
 
-class KeyboardTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        originalPath_ = ReadMachinePath();
-        // The support page opens in a stand-in browser that writes the address down.
-        browser_ = ValueText(HKEY_LOCAL_MACHINE, kHttpCommandKey, L"");
-        SetHttpCommand(InQuotes(InBin(L"url_recorder.exe")) + L" \"%1\"");
-    }
-    static void TearDownTestSuite() { SetHttpCommand(browser_); }
-
-    void SetUp() override {
-        CleanProductFromMachine(originalPath_);
-        ResetService(ServiceBaseUrl());
-        events_ = folder_ / L"events.log";
-        urls_ = folder_ / L"urls.log";
-        SetEnvironmentVariableW(L"ZANVO_TEST_EVENTS", events_.c_str());
-        SetEnvironmentVariableW(L"ZANVO_TEST_URLS", urls_.c_str());
-        SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", L"1");
-    }
-    void TearDown() override {
-        CloseStartedProduct(0);
-        ResetService(ServiceBaseUrl());
-        CleanProductFromMachine(originalPath_);
-    }
-
-    // The product a finished installation starts, closed with its close box:
-    // left open it would keep the prefix, and so the test run, waiting.
-    static void CloseStartedProduct(DWORD waitMs) {
-        HWND product = WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, waitMs);
-        if (product && ClickCloseBox(product)) {
-            WaitUntil([product] { return !IsWindow(product); }, kWaitMs);
-        }
-    }
-
-    static void SetHttpCommand(const std::wstring& command) {
-        RegSetKeyValueW(HKEY_LOCAL_MACHINE, kHttpCommandKey, nullptr, REG_SZ, command.c_str(),
-                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
-    }
-
-    std::vector<std::string> Events() const { return LinesOf(events_); }
-    std::vector<std::string> Urls() const { return LinesOf(urls_); }
-
-    static std::wstring originalPath_;
-    static std::wstring browser_;
-    TempDir folder_{L"keys"};
-    std::wstring events_;
-    std::wstring urls_;
-};
-
-std::wstring KeyboardTest::originalPath_;
-std::wstring KeyboardTest::browser_;
+class KeyboardTest : public WizardMachineTest {};
 
 // ---------------------------------------------------------------- title screen
 
@@ -311,22 +260,14 @@ TEST_F(KeyboardTest, EscapeAndTheCloseBoxAskAndTheQuestionAnswersKeys) {
     }
     EXPECT_TRUE(wizard.FocusComesTo(IDC_TITLE_CHECK_ASSOCIATIONS));
     wizard.Press(VK_ESCAPE);
-    question = wizard.Question();
-    ASSERT_NE(question.window, nullptr);
-    PressInBox(question, 'N');
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question.window); }, kWaitMs));
+    EXPECT_TRUE(wizard.AnswerQuitQuestion('N'));
     EXPECT_TRUE(wizard.FocusComesTo(IDC_TITLE_CHECK_ASSOCIATIONS));
     EXPECT_FALSE(HasProductRequest("/inst_cancel"));
 
     ASSERT_TRUE(ClickCloseBox(wizard.Main()));
-    question = wizard.Question();
-    ASSERT_NE(question.window, nullptr);
-    EXPECT_EQ(question.text, kQuitQuestion);
     // Yes is the question's default button.
-    PressInBox(question, VK_RETURN);
-    DWORD code = 1;
-    EXPECT_TRUE(wizard.Ends(kWaitMs, &code));
-    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(wizard.AnswerQuitQuestion(VK_RETURN));
+    EXPECT_TRUE(wizard.EndsWithZero());
     EXPECT_TRUE(HasProductRequest("/inst_cancel?", "&usage=titli")) << Joined(ProductRequests());
 }
 
@@ -393,12 +334,9 @@ TEST_F(KeyboardTest, TheProgressScreenHidesToTheTrayForEveryQuitAndIgnoresEnter)
         EXPECT_TRUE(WaitUntil([&] { return wizard.Visible() && !IsIconic(wizard.Main()); }, kWaitMs)) << hide.name;
         EXPECT_TRUE(wizard.FocusComesTo(IDC_PROGRESS_BACKGROUND)) << hide.name;
     }
-    DWORD code = 1;
-    ASSERT_TRUE(wizard.Ends(kInstallMs, &code));
-    EXPECT_EQ(code, 0u);
+    ASSERT_TRUE(wizard.EndsWithZero(kInstallMs));
+    EXPECT_TRUE(WaitUntil([] { return ProductStartedWithWelcome(); }, kWaitMs));
     EXPECT_FALSE(HasProductRequest("/inst_cancel"));
-    // The product it started.
-    CloseStartedProduct(kWaitMs);
 }
 
 TEST_F(KeyboardTest, AFailedDownloadIsAnsweredWithKeysAndRolledBack) {
@@ -415,9 +353,7 @@ TEST_F(KeyboardTest, AFailedDownloadIsAnsweredWithKeysAndRolledBack) {
     ASSERT_NE(error.window, nullptr);
     EXPECT_EQ(error.caption, L"Error");
     PressInBox(error, VK_RETURN);
-    DWORD code = 1;
-    ASSERT_TRUE(wizard.Ends(kInstallMs, &code));
-    EXPECT_EQ(code, 0u);
+    ASSERT_TRUE(wizard.EndsWithZero(kInstallMs));
     EXPECT_TRUE(HasProductRequest("/inst_cancel?", "&usage=inpri&extradata=cntni")) << Joined(ProductRequests());
     EXPECT_FALSE(PathExists(DefaultMachineDestination() + L"\\ZanvoManager.exe"));
 }
@@ -461,9 +397,7 @@ TEST_P(FinishKeys, EndTheProgramAndRestartOnlyWhenChosen) {
     }
     wizard.Picture(std::string("finish_") + c.name);
     wizard.Press(c.keys);
-    DWORD code = 1;
-    EXPECT_TRUE(wizard.Ends(kWaitMs, &code)) << "no question on the finish screen";
-    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(wizard.EndsWithZero()) << "no question on the finish screen";
     inUse.reset();
     EXPECT_EQ(Contains(Events(), "restart 18"), c.restart);
     EXPECT_FALSE(HasProductRequest("/inst_cancel"));
@@ -491,7 +425,7 @@ public:
         }
         WriteFileBytes(script_, xml);
     }
-    std::wstring Arguments() const { return InQuotes(script_); }
+    std::wstring Arguments() const { return Quoted(script_); }
 
 private:
     std::wstring script_;
@@ -538,14 +472,9 @@ TEST_P(UninstallKeys, StartOnUninstallAndEndOnOk) {
     wizard.Picture(std::string("uninstall_") + c.name + "_done");
     wizard.Press(c.end);
     if (c.askedAtEnd) {
-        const MessageBoxInfo question = wizard.Question();
-        ASSERT_NE(question.window, nullptr);
-        EXPECT_EQ(question.text, kQuitQuestion);
-        PressInBox(question, VK_RETURN);
+        EXPECT_TRUE(wizard.AnswerQuitQuestion(VK_RETURN));
     }
-    DWORD code = 1;
-    EXPECT_TRUE(wizard.Ends(kWaitMs, &code));
-    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(wizard.EndsWithZero());
     EXPECT_EQ(Urls().empty(), c.clearBoxFirst) << testing::PrintToString(Urls());
 }
 
@@ -562,10 +491,7 @@ TEST_F(KeyboardTest, UninstallAnswersEscapeBeforeDuringAndAfterTheRun) {
 
     // Before: asked, and No leaves everything as it was.
     wizard.Press(VK_ESCAPE);
-    MessageBoxInfo question = wizard.Question();
-    ASSERT_NE(question.window, nullptr);
-    EXPECT_EQ(question.text, kQuitQuestion);
-    PressInBox(question, 'N');
+    EXPECT_TRUE(wizard.AnswerQuitQuestion('N'));
     EXPECT_TRUE(wizard.FocusComesTo(IDC_UNINSTALL_START));
 
     // During: the disabled Uninstall gives the focus to the check box; Enter
@@ -579,21 +505,15 @@ TEST_F(KeyboardTest, UninstallAnswersEscapeBeforeDuringAndAfterTheRun) {
     wizard.Press(VK_SPACE);
     EXPECT_TRUE(WaitUntil([&] { return !wizard.Checked(IDC_UNINSTALL_LEAVE_MESSAGE); }, kWaitMs));
     wizard.Press(VK_ESCAPE);
-    question = wizard.Question();
-    ASSERT_NE(question.window, nullptr);
-    PressInBox(question, 'N');
+    EXPECT_TRUE(wizard.AnswerQuitQuestion('N'));
     EXPECT_TRUE(wizard.FocusComesTo(IDC_UNINSTALL_LEAVE_MESSAGE));
 
     // After: asked again; Yes ends the program.
     ASSERT_TRUE(wizard.WaitShown(IDC_UNINSTALL_OK, kInstallMs));
     EXPECT_TRUE(wizard.FocusComesTo(IDC_UNINSTALL_OK));
     wizard.Press(VK_ESCAPE);
-    question = wizard.Question();
-    ASSERT_NE(question.window, nullptr);
-    PressInBox(question, 'Y');
-    DWORD code = 1;
-    EXPECT_TRUE(wizard.Ends(kWaitMs, &code));
-    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(wizard.AnswerQuitQuestion('Y'));
+    EXPECT_TRUE(wizard.EndsWithZero());
     EXPECT_TRUE(Urls().empty());
 }
 
@@ -617,9 +537,7 @@ TEST_F(KeyboardTest, AnUninstallThatEndsInTheBackgroundAnswersTheFirstKeyOnItsRe
     EXPECT_EQ(wizard.Focus(), 0) << "the wizard took the focus from the window in front";
 
     wizard.Press(VK_SPACE);
-    DWORD code = 1;
-    EXPECT_TRUE(wizard.Ends(kWaitMs, &code)) << "the focus is on " << wizard.Focus();
-    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(wizard.EndsWithZero());
 }
 
 TEST_F(KeyboardTest, AQuitConfirmedWhileTheUninstallRunsEndsAtOnce) {
@@ -629,12 +547,8 @@ TEST_F(KeyboardTest, AQuitConfirmedWhileTheUninstallRunsEndsAtOnce) {
     wizard.Press(VK_SPACE);
     ASSERT_TRUE(WaitUntil([&] { return !wizard.Enabled(IDC_UNINSTALL_START); }, kWaitMs));
     wizard.Press(VK_ESCAPE);
-    const MessageBoxInfo question = wizard.Question();
-    ASSERT_NE(question.window, nullptr);
-    PressInBox(question, VK_RETURN);
-    DWORD code = 1;
-    EXPECT_TRUE(wizard.Ends(kWaitMs, &code));
-    EXPECT_EQ(code, 0u);
+    EXPECT_TRUE(wizard.AnswerQuitQuestion(VK_RETURN));
+    EXPECT_TRUE(wizard.EndsWithZero());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "tests/net/service_client.h"
 #include "tests/product/installed_product.h"
 #include "tests/support/test_support.h"
+#include "tests/ui/wizard_machine.h"
 #include "tools/gui-driver/gui_driver.h"
 #include "ui/title_screen.h"
 
@@ -31,24 +31,9 @@ namespace {
 constexpr DWORD kWaitMs = 15000;
 constexpr DWORD kInstallMs = 120000;
 const wchar_t kQuitQuestion[] = L"Are you sure you want to quit Zanvo Archiver Setup?";
-const wchar_t kHttpCommandKey[] = L"Software\\Classes\\http\\shell\\open\\command";
 
-std::wstring Program(const wchar_t* name) { return ProgramFolder() + L"\\" + name; }
 std::wstring InstallerProgram() { return Program(L"installer.exe"); }
 std::wstring TestHost() { return Program(L"wizard_test_host.exe"); }
-std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
-std::vector<std::string> FileLines(const std::wstring& path) {
-    std::vector<std::string> lines;
-    std::istringstream in(ReadFileBytes(path));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // One run of the wizard; ended by force if it is still running at the end.
 class Wizard {
@@ -84,57 +69,8 @@ private:
     HWND main_ = nullptr;
 };
 
-class WizardTest : public testing::Test {
+class WizardTest : public WizardMachineTest {
 protected:
-    static void SetUpTestSuite() {
-        originalPath_ = ReadMachinePath();
-        // The support page opens in a stand-in browser that writes the address down.
-        originalBrowser_ = ValueText(HKEY_LOCAL_MACHINE, kHttpCommandKey, L"");
-        SetBrowser(Quoted(Program(L"url_recorder.exe")) + L" \"%1\"");
-    }
-    static void TearDownTestSuite() { SetBrowser(originalBrowser_); }
-
-    void SetUp() override {
-        CleanProductFromMachine(originalPath_);
-        ResetService(ServiceBaseUrl());
-        events_ = folder_ / L"events.log";
-        urls_ = folder_ / L"urls.log";
-        SetEnvironmentVariableW(L"ZANVO_TEST_EVENTS", events_.c_str());
-        SetEnvironmentVariableW(L"ZANVO_TEST_URLS", urls_.c_str());
-        SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", nullptr);
-    }
-    void TearDown() override {
-        CloseProduct();
-        ResetService(ServiceBaseUrl());
-        CleanProductFromMachine(originalPath_);
-    }
-
-    static void SetBrowser(const std::wstring& command) {
-        RegSetKeyValueW(HKEY_LOCAL_MACHINE, kHttpCommandKey, nullptr, REG_SZ, command.c_str(),
-                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
-    }
-
-    static std::wstring ProductLog() { return DefaultMachineDestination() + L"\\ZanvoManager.log"; }
-    static bool ProductStartedWithWelcome() {
-        const std::vector<std::string> lines = FileLines(ProductLog());
-        return std::find(lines.begin(), lines.end(), "started: /welcome") != lines.end();
-    }
-    // The demo product's window, which the wizard leaves open after starting it.
-    // A product started a moment ago may not have its window yet; one left
-    // open would keep the prefix, and so the test run, waiting.
-    static void CloseProduct() {
-        const std::vector<std::string> lines = FileLines(ProductLog());
-        if (lines.empty() || lines.back().rfind("started", 0) != 0) {
-            return;
-        }
-        HWND product = nullptr;
-        WaitUntil([&] { return (product = WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, 0, true)) != nullptr; },
-                  kWaitMs);
-        // The product is not under test: closed the sure way, even while its window is still hidden.
-        PostMessageW(product, WM_CLOSE, 0, 0);
-        WaitUntil([] { return !WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, 0, true); }, kWaitMs);
-    }
-
     // Install pressed on the title screen; true once the wizard ended after
     // starting the product.
     static bool InstallThroughWizard(const Wizard& wizard) {
@@ -148,19 +84,7 @@ protected:
         return Quoted(DefaultMachineDestination() + L"\\uninstall.xml") + extra;
     }
     static std::wstring InstalledInstaller() { return DefaultMachineDestination() + L"\\installer.exe"; }
-
-    std::vector<std::string> Events() const { return FileLines(events_); }
-    std::vector<std::string> Urls() const { return FileLines(urls_); }
-
-    static std::wstring originalPath_;
-    static std::wstring originalBrowser_;
-    TempDir folder_{L"wizard"};
-    std::wstring events_;
-    std::wstring urls_;
 };
-
-std::wstring WizardTest::originalPath_;
-std::wstring WizardTest::originalBrowser_;
 
 // The title screen in the states an existing installation and the user's
 // rights put it in.
