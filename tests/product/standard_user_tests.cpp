@@ -229,6 +229,7 @@ protected:
     static void CloseProduct() {
         HWND product = WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, 0, true);
         if (product) {
+            // The product is not under test: closed the sure way, even while its window is still hidden.
             PostMessageW(product, WM_CLOSE, 0, 0);
             WaitUntil([] { return !WaitForTopWindow(0, L"ZanvoManagerDemo", nullptr, 0, true); }, kWaitMs);
         }

@@ -1,5 +1,6 @@
 // Scaled fonts, links and the dialog hook that colours static texts, and the
-// tray icon's window.
+// tray icon's window. The colour a dialog gives a static is asked with the
+// message the control itself sends when it paints; no key or click asks it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
