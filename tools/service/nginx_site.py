@@ -50,11 +50,12 @@ def free_port():
 
 def start(state, root, port=None):
     """Starts nginx; returns (process, base address)."""
+    state = os.path.abspath(state)
     os.makedirs(state, exist_ok=True)
     port = port or free_port()
     conf = os.path.join(state, "nginx.conf")
     with open(conf, "w") as f:
-        f.write(CONF.format(state=os.path.abspath(state), port=port, root=os.path.abspath(root)))
+        f.write(CONF.format(state=state, port=port, root=os.path.abspath(root)))
     nginx = shutil.which("nginx") or "/usr/sbin/nginx"
     process = subprocess.Popen([nginx, "-p", state, "-c", conf], stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
