@@ -22,6 +22,7 @@ import sys
 import time
 
 import private_network
+from files_bench import text_pool, value, write_mixed
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "service"))
@@ -49,15 +50,6 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
-def text_pool(rng, size):
-    words = [bytes(rng.choice(b"abcdefghijklmnopqrstuvwxyz") for _ in range(rng.randint(2, 9)))
-             for _ in range(4000)]
-    out = bytearray()
-    while len(out) < size:
-        out += b" ".join(rng.choice(words) for _ in range(64)) + b"\n"
-    return bytes(out[:size])
-
-
 def make_main_package():
     """The demo product's main package plus 150 MiB of mixed data: a 140 MiB
     file of compressible text and random bytes in turn, and 1,000 text files
@@ -74,13 +66,7 @@ def make_main_package():
     rng = random.Random(150)
     pool = text_pool(rng, 8 * MIB)
     os.makedirs(os.path.join(stage, "data"))
-    with open(os.path.join(stage, "data", "archive.bin"), "wb") as f:
-        for i in range(140):
-            if i % 5 in (1, 3):
-                f.write(os.urandom(MIB))
-            else:
-                start = rng.randrange(0, len(pool) - MIB)
-                f.write(pool[start:start + MIB])
+    write_mixed(os.path.join(stage, "data", "archive.bin"), rng, pool, 140)
     for i in range(1000):
         folder = os.path.join(stage, "data", "docs%02d" % (i % 10))
         os.makedirs(folder, exist_ok=True)
@@ -153,19 +139,18 @@ def install_once(work):
 
 def parts(run_program, base, work):
     """The downloads and unpacks of the installation, each timed apart."""
-    import files_bench
     out = os.path.join(work, "parts")
     fresh(out)
     os.makedirs(out)
     downloads = 0.0
     for path, name in DOWNLOADS:
         rows = run_program("net_bench", base + "/smart-download/" + path, windows_path(os.path.join(out, name)), "1")
-        downloads += files_bench.value(rows, "DownloadWithProgress time")
+        downloads += value(rows, "DownloadWithProgress time")
     unpacks = 0.0
     for name in ARCHIVES:
         rows = run_program("files_bench", "unpack", windows_path(os.path.join(out, name)),
                            windows_path(os.path.join(out, "unpacked")))
-        unpacks += files_bench.value(rows, "unpack tag") / 1000.0
+        unpacks += value(rows, "unpack tag") / 1000.0
     shutil.rmtree(out)
     return downloads, unpacks
 
