@@ -48,9 +48,10 @@ struct AsyncCall {
     std::atomic<HINTERNET> request{nullptr};
     std::atomic<DWORD_PTR> result{0};
     std::atomic<DWORD> error{0};
-    // Handed to InternetReadFileExW; a read that went pending may still be
-    // looked at by the library.
-    INTERNET_BUFFERSW buffers{};
+    // Handed to InternetReadFileExA (the wide form is missing from older
+    // WinINet, and the buffers hold bytes either way); a read that went
+    // pending may still be looked at by the library.
+    INTERNET_BUFFERSA buffers{};
     // Under the registry's lock.
     bool givenUp = false;
     bool handleClosed = false;
@@ -307,14 +308,14 @@ int32_t HttpExchange::Read(void* buffer, DWORD size, DWORD& read) {
         return ERROR_INVALID_HANDLE;
     }
     for (;;) {
-        INTERNET_BUFFERSW& buffers = call_->buffers;
-        buffers = INTERNET_BUFFERSW{};
+        INTERNET_BUFFERSA& buffers = call_->buffers;
+        buffers = INTERNET_BUFFERSA{};
         buffers.dwStructSize = sizeof(buffers);
         buffers.lpvBuffer = buffer;
         buffers.dwBufferLength = size;
         // Without waiting: what has arrived, or a pending operation that
         // completes once something has (and leaves the buffer alone).
-        if (InternetReadFileExW(call_->request.load(), &buffers, IRF_NO_WAIT, call_->context)) {
+        if (InternetReadFileExA(call_->request.load(), &buffers, IRF_NO_WAIT, call_->context)) {
             read = buffers.dwBufferLength;
             if (read > 0) {
                 activity_.Touch();

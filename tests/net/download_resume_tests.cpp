@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "files/downloader.h"
+#include "files/downloader_resume.h"
 #include "files/sha256_digest.h"
 #include "tests/net/service_client.h"
 #include "tests/support/test_support.h"
@@ -293,6 +296,79 @@ TEST_P(Resume, LeftoverTemporaryFileIsNotTrusted) {
     EXPECT_EQ(DownloadWithProgress(dst, level, server->Url()), RESULT_SUCCESS);
     EXPECT_EQ(Sha256Of(ReadFileBytes(dst)), Sha256Of(body));
     EXPECT_EQ(RouteAnswers(NetServiceBase(), server->Route()).at(0).range, "-");
+}
+
+TEST(ResumeTexts, ContentLengthTable) {
+    struct Case {
+        const wchar_t* text;
+        std::optional<int64_t> length;
+    };
+    const Case cases[] = {
+        {L"0", 0},
+        {L"123456", 123456},
+        {L" 42 ", 42},
+        {L"9223372036854775807", INT64_MAX},
+        {L"9223372036854775808", std::nullopt},
+        {L"", std::nullopt},
+        {L"abc", std::nullopt},
+        {L"12abc", std::nullopt},
+        {L"-5", std::nullopt},
+        {L"+5", std::nullopt},
+        {L"1 2", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseContentLength(c.text), c.length) << WideToUtf8(c.text);
+    }
+}
+
+TEST(ResumeTexts, ContentRangeTable) {
+    struct Case {
+        const wchar_t* text;
+        bool valid;
+        int64_t first, last, total;
+    };
+    const Case cases[] = {
+        {L"bytes 100-199/200", true, 100, 199, 200},
+        {L"bytes 0-0/1", true, 0, 0, 1},
+        {L"bytes */200", false, 0, 0, 0},
+        {L"bytes 100-199/*", false, 0, 0, 0},
+        {L"bytes 100-99/200", false, 0, 0, 0},
+        {L"bytes 100-200/200", false, 0, 0, 0},
+        {L"items 100-199/200", false, 0, 0, 0},
+        {L"bytes=100-199/200", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ContentRange> range = ParseContentRange(c.text);
+        ASSERT_EQ(range.has_value(), c.valid) << WideToUtf8(c.text);
+        if (range) {
+            EXPECT_EQ(range->first, c.first) << WideToUtf8(c.text);
+            EXPECT_EQ(range->last, c.last) << WideToUtf8(c.text);
+            EXPECT_EQ(range->total, c.total) << WideToUtf8(c.text);
+        }
+    }
+}
+
+// A weak ETag may not be used for ranges; the date may.
+TEST(ResumeTexts, ValidatorTable) {
+    struct Case {
+        const char* name;
+        std::optional<std::wstring> etag, lastModified;
+        std::wstring validator;
+    };
+    const std::wstring date = L"Sun, 07 Jan 2001 16:26:42 GMT";
+    const Case cases[] = {
+        {"strong_etag_first", L"\"a1\"", date, L"\"a1\""},
+        {"weak_etag_gives_the_date", L"W/\"a1\"", date, date},
+        {"date_alone", std::nullopt, date, date},
+        {"weak_etag_alone", L"W/\"a1\"", std::nullopt, L""},
+        {"neither", std::nullopt, std::nullopt, L""},
+    };
+    for (const Case& c : cases) {
+        AnswerHeaders answer;
+        answer.etag = c.etag;
+        answer.lastModified = c.lastModified;
+        EXPECT_EQ(ChooseValidator(answer), c.validator) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, Resume, testing::Values(false, true),
