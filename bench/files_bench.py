@@ -102,9 +102,12 @@ def keep_wine_running():
     env = dict(os.environ, WINEPREFIX=os.environ.get("WINEPREFIX", os.path.join(ROOT, "build", "wineprefix")),
                WINEDEBUG="-all")
     subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix"), env["WINEPREFIX"]], check=True, env=env)
-    # Exits at once when a server for the prefix runs already.
-    subprocess.run(["/usr/lib/wine/wineserver", "-p", "60"], env=env, capture_output=True)
-    subprocess.run([os.path.join(ROOT, "scripts", "wine"), "cmd", "/c", "exit"], env=env, capture_output=True)
+    # Exits at once when a server for the prefix runs already. The server
+    # and the services started by the first program keep whatever output
+    # they were given open while they run: never a pipe of ours.
+    quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["/usr/lib/wine/wineserver", "-p", "60"], **quiet)
+    subprocess.run([os.path.join(ROOT, "scripts", "wine"), "cmd", "/c", "exit"], **quiet)
     time.sleep(3)
 
 
