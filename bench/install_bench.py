@@ -133,6 +133,14 @@ def install_once(work):
     installed = os.path.join(prefix, "drive_c", "Program Files (x86)", "Zanvo Archiver")
     subprocess.run(wine(os.path.join(installed, "installer.exe"), DESTINATION + "\\uninstall.xml", "/silent"),
                    check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The uninstaller leaves its own folder to a script that runs after it
+    # ends: the next installation must not meet that script at work.
+    for _ in range(600):
+        if not os.path.exists(installed):
+            break
+        time.sleep(0.1)
+    else:
+        raise RuntimeError("the uninstalled folder stayed: " + installed)
     subprocess.run(["sync"], check=True)
     return seconds
 
