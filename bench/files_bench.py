@@ -26,6 +26,17 @@ def text_pool(rng, size):
     return bytes(out[:size])
 
 
+def write_mixed(path, rng, pool, mib):
+    """`mib` MiB of compressible text (from `pool`) and random bytes in turn."""
+    with open(path, "wb") as f:
+        for i in range(mib):
+            if i % 5 in (1, 3):
+                f.write(os.urandom(MIB))
+            else:
+                start = rng.randrange(0, len(pool) - MIB)
+                f.write(pool[start:start + MIB])
+
+
 def make_archive():
     """200 MiB of content: one 150 MiB file of mixed data (compressible text
     and random bytes in turn) and 2,000 files of 1 to 50 KiB, zipped by
@@ -38,13 +49,7 @@ def make_archive():
     shutil.rmtree(stage, ignore_errors=True)
     os.makedirs(stage)
     pool = text_pool(rng, 8 * MIB)
-    with open(os.path.join(stage, "big.bin"), "wb") as f:
-        for i in range(150):
-            if i % 5 in (1, 3):
-                f.write(os.urandom(MIB))
-            else:
-                start = rng.randrange(0, len(pool) - MIB)
-                f.write(pool[start:start + MIB])
+    write_mixed(os.path.join(stage, "big.bin"), rng, pool, 150)
     for i in range(2000):
         folder = os.path.join(stage, "folder%02d" % (i % 20))
         os.makedirs(folder, exist_ok=True)
@@ -97,9 +102,12 @@ def keep_wine_running():
     env = dict(os.environ, WINEPREFIX=os.environ.get("WINEPREFIX", os.path.join(ROOT, "build", "wineprefix")),
                WINEDEBUG="-all")
     subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix"), env["WINEPREFIX"]], check=True, env=env)
-    # Exits at once when a server for the prefix runs already.
-    subprocess.run(["/usr/lib/wine/wineserver", "-p", "60"], env=env, capture_output=True)
-    subprocess.run([os.path.join(ROOT, "scripts", "wine"), "cmd", "/c", "exit"], env=env, capture_output=True)
+    # Exits at once when a server for the prefix runs already. The server
+    # and the services started by the first program keep whatever output
+    # they were given open while they run: never a pipe of ours.
+    quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["/usr/lib/wine/wineserver", "-p", "60"], **quiet)
+    subprocess.run([os.path.join(ROOT, "scripts", "wine"), "cmd", "/c", "exit"], **quiet)
     time.sleep(3)
 
 

@@ -7,6 +7,7 @@ import sys
 
 import download_bench
 import files_bench
+import install_bench
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BIN = os.path.join(ROOT, "build", "win64", "bin")
@@ -16,6 +17,9 @@ TARGETS = {
     ("engine walk+execute", "10,000 tags"): (50.0, "< 50 ms"),
     ("engine walk+execute", "100,000 / 10,000"): (12.0, "<= 12 x"),
     (download_bench.ENTRY, "curl / DownloadWithProgress"): (2.0, "<= 2 x (half of curl's speed)"),
+    (download_bench.LINE_ENTRY, "DownloadWithProgress / ideal"): (1.05, "<= 1.05 x"),
+    (download_bench.CUT_ENTRY, "bytes received / file size"): (1.1, "<= 1.1 x"),
+    (install_bench.ENTRY, "installer / (curl + unzip)"): (1.15, "<= 1.15 x"),
     ("unpack 200 MiB", "tag / unzip"): (1.2, "<= 1.2 x"),
     ("unpack 200 MiB", "peak working set above idle (worst run)"): (16.0, "<= 16 MiB"),
     ("copy 1 GiB", "CopyWithProgress / cp"): (1.2, "<= 1.2 x"),
@@ -39,6 +43,8 @@ BENCHMARKS = {
     "net_bench": lambda: download_bench.run(run_program, os.path.dirname(BIN)),
     # Runs programs and Linux tools side by side on the same disk.
     "files_bench": lambda: files_bench.rows(run_program),
+    # The demo product installed from nginx, against curl and unzip.
+    "install_bench": lambda: install_bench.rows(run_program),
 }
 
 

@@ -71,12 +71,15 @@ int32_t DownloadWithRetries(const std::wstring& src, const std::wstring& dst, Pr
     }
     int32_t attempts = 0;
     int32_t result = RESULT_SUCCESS;
+    // What the attempts so far kept of the body: the next one, in this series
+    // or after a Retry, asks only for the rest.
+    PartialDownload partial;
     for (;;) {
         for (int i = 0; i < kAttemptsPerSeries; ++i) {
             if (i > 0) {
                 PauseUnlessAborted(level);
             }
-            result = DownloadWithProgress(dst, level, src, sha256);
+            result = DownloadWithProgress(dst, level, src, sha256, &partial);
             ++attempts;
             if (counting.enabled) {
                 StoreAttemptCount(counting.selector, attempts);

@@ -128,6 +128,34 @@ TEST_F(VendorPortDownloads, RetryOnceThenSuccessOnTheFourthAttempt) {
     ExpectReport(reports[0], kErrorHead, atReport);
 }
 
+// Every attempt once fetched the whole body again, so a line that kept
+// dropping near the end never let a large package through.
+TEST_F(VendorPortDownloads, AttemptsAndTheSeriesAfterARetryAskOnlyForTheRest) {
+    const int32_t retries = RetryCountSoFar();
+    ResetService(ServiceBaseUrl());
+    const std::wstring path = UniquePath(L"main_zanvo.zip");
+    const std::wstring digest = DefineRoute(NetServiceBase(), path, L"size=100000&cut=20000,40000,60000");
+    ScriptedQuestion question({RetryAnswer::Retry});
+    const int32_t result = DownloadWithRetries(NetServiceBase() + path, dir / L"main_zanvo.zip", level,
+                                               AttemptCounting{true, L"zz"}, digest);
+    EXPECT_EQ(result, RESULT_SUCCESS);
+    EXPECT_EQ(question.Asked(), 1);
+    EXPECT_EQ(ReadFileBytes(dir / L"main_zanvo.zip").size(), 100000u);
+    // Counted and reported as before.
+    EXPECT_EQ(AttemptCounters()[2].load(), 4);
+    EXPECT_EQ(AttemptCounters()[3].load(), retries + 1);
+    ASSERT_EQ(Reports().size(), 1u);
+    const std::vector<RouteAnswer> answers = RouteAnswers(NetServiceBase(), path);
+    const char* const ranges[] = {"-", "bytes=20000-", "bytes=40000-", "bytes=60000-"};
+    ASSERT_EQ(answers.size(), 4u);
+    int64_t sent = 0;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i].range, ranges[i]) << "attempt " << i + 1;
+        sent += answers[i].sent;
+    }
+    EXPECT_EQ(sent, 100000);
+}
+
 TEST_F(VendorPortDownloads, WithoutAttemptValOnlyTheRetriesAreStored) {
     const int32_t retries = RetryCountSoFar();
     SetCounters({11, 12, 13, 14});

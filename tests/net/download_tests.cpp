@@ -10,6 +10,7 @@
 #include "common/text_conversion.h"
 #include "files/download_retries.h"
 #include "files/downloader.h"
+#include "files/downloader_exchange.h"
 #include "tests/net/service_client.h"
 #include "tests/net/user_actions.h"
 #include "tests/support/test_support.h"
@@ -51,6 +52,14 @@ TEST_F(Download, AnswersTable) {
         {"truncated", L"size=5000&length=9000", RESULT_DOWNLOAD_INCOMPLETE, false, true},
         {"not_found_page", L"text=%3Chtml%3Egone%3C/html%3E&status=404", RESULT_DOWNLOAD_REFUSED, false, false},
         {"server_busy", L"text=busy&status=503", RESULT_DOWNLOAD_REFUSED, false, false},
+        // A part of the file was once saved as the whole file.
+        {"partial_content_not_asked_for", L"size=1000&status=206", RESULT_DOWNLOAD_REFUSED, false, false},
+        {"no_content", L"size=0&status=204", RESULT_DOWNLOAD_REFUSED, false, false},
+        // A length that is not a number was once read as 0, and an empty
+        // body then passed as complete.
+        {"length_not_a_number", L"size=0&length=abc", RESULT_DOWNLOAD_INCOMPLETE, false, true},
+        {"length_with_trailing_letters", L"size=5000&length=5000abc", RESULT_DOWNLOAD_INCOMPLETE, false, true},
+        {"negative_length", L"size=0&length=-5", RESULT_DOWNLOAD_INCOMPLETE, false, true},
     };
     for (const Case& c : cases) {
         const std::wstring path = UniquePath(L"pkg.zip");
@@ -229,11 +238,83 @@ TEST_F(Download, StallOfMoreThanTwentySecondsIsAConnectionFailure) {
     EXPECT_GE(seconds, 20.0);
     EXPECT_LT(seconds, 25.0);
     EXPECT_FALSE(PathExists(dst));
-    // The temporary file keeps the whole blocks that arrived before the stall.
-    const size_t kept = ReadFileBytes(dst + L".@dl").size();
-    EXPECT_GE(kept, 16384u);
-    EXPECT_LT(kept, 20000u);
+    // The temporary file keeps every byte that arrived before the stall.
+    EXPECT_EQ(ReadFileBytes(dst + L".@dl").size(), 20000u);
+    EXPECT_EQ(level.Done(), 20000);
     EXPECT_TRUE(DeleteFileW((dst + L".@dl").c_str()));
+}
+
+// The silence limit counts bytes, not blocks: a line slower than one 16 KiB
+// block per limit once failed although bytes kept coming.
+TEST_F(Download, TrickleSlowerThanOneBlockPerSilenceLimitCompletes) {
+    const ScopedDownloadSilenceLimitForTests limit(std::chrono::seconds(3));
+    const std::wstring path = UniquePath(L"trickle.zip");
+    // 500 bytes a second for about 8 seconds.
+    DefineRoute(NetServiceBase(), path, L"size=4000&drip=250:500");
+    const std::wstring dst = dir / L"trickle.zip";
+    EXPECT_EQ(DownloadWithProgress(dst, level, NetServiceBase() + path), RESULT_SUCCESS);
+    EXPECT_EQ(ReadFileBytes(dst).size(), 4000u);
+}
+
+// Nothing once limited the wait for an answer's headers: each case held an
+// attempt for as long as the server liked.
+TEST_F(Download, SilenceBeforeTheHeadersEndsTheAttemptTable) {
+    const ScopedDownloadSilenceLimitForTests limit(std::chrono::seconds(2));
+    struct Case {
+        const char* name;
+        std::wstring route;
+    };
+    const Case cases[] = {
+        {"accepts_and_never_answers", L"size=100&delay=60"},
+        // About 200 bytes of headers, one every 400 ms: never silent for
+        // 2 s, but no header line reaches the program for a minute and more.
+        {"headers_byte_by_byte", L"size=100&header_drip=400"},
+    };
+    for (const Case& c : cases) {
+        const std::wstring path = UniquePath(L"slow.zip");
+        DefineRoute(NetServiceBase(), path, c.route);
+        const std::wstring dst = dir / (Utf8ToWide(c.name) + L".zip");
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(DownloadWithProgress(dst, level, NetServiceBase() + path), RESULT_CONNECTION_FAILED) << c.name;
+        EXPECT_GE(SecondsSince(start), 2.0) << c.name;
+        EXPECT_FALSE(PathExists(dst)) << c.name;
+        EXPECT_FALSE(PathExists(dst + L".@dl")) << c.name;
+    }
+}
+
+TEST_F(Download, RedirectionsAreFollowedAFewTimes) {
+    const std::wstring target = UniquePath(L"pkg.zip");
+    DefineRoute(NetServiceBase(), target, L"size=3000");
+    // Three hops: absolute, relative to the host, relative to the folder.
+    const std::wstring hop3 = UniquePath(L"hop3");
+    DefineRoute(NetServiceBase(), hop3, L"status=307&location=" + NetServiceBase() + target);
+    const std::wstring hop2 = UniquePath(L"hop2");
+    DefineRoute(NetServiceBase(), hop2, L"status=302&location=" + hop3);
+    const std::wstring hop1 = UniquePath(L"hop1");
+    const std::wstring hop2Name = hop2.substr(hop2.rfind(L'/', hop2.rfind(L'/') - 1) + 1);
+    DefineRoute(NetServiceBase(), hop1, L"status=301&location=../" + hop2Name);
+    const std::wstring dst = dir / L"pkg.zip";
+    EXPECT_EQ(DownloadWithProgress(dst, level, NetServiceBase() + hop1), RESULT_SUCCESS);
+    EXPECT_EQ(ReadFileBytes(dst).size(), 3000u);
+    EXPECT_EQ(RecordedRequestsFor(NetServiceBase(), WideToUtf8(target)).size(), 1u);
+}
+
+// Redirections were followed without end: a loop drew hundreds of thousands
+// of requests and the attempt never ended.
+TEST_F(Download, RedirectionLoopFailsTheAttempt) {
+    const std::wstring path = UniquePath(L"loop.zip");
+    DefineRoute(NetServiceBase(), path, L"status=302&location=" + path);
+    const std::wstring dst = dir / L"loop.zip";
+    EXPECT_EQ(DownloadWithProgress(dst, level, NetServiceBase() + path), ERROR_HTTP_REDIRECT_FAILED);
+    EXPECT_EQ(RecordedRequestsFor(NetServiceBase(), WideToUtf8(path)).size(), static_cast<size_t>(kMaxRedirects + 1));
+    EXPECT_FALSE(PathExists(dst));
+    EXPECT_FALSE(PathExists(dst + L".@dl"));
+}
+
+TEST_F(Download, RedirectionToAnotherSchemeFails) {
+    const std::wstring path = UniquePath(L"ftp.zip");
+    DefineRoute(NetServiceBase(), path, L"status=302&location=ftp://127.0.0.1/pkg.zip");
+    EXPECT_EQ(DownloadWithProgress(dir / L"ftp.zip", level, NetServiceBase() + path), ERROR_HTTP_REDIRECT_FAILED);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@
 
 namespace {
 
-std::wstring ReadServiceFile(const char* name) {
-    const char* folder = std::getenv("ZANVO_NET_SERVICE_DIR");
+std::wstring ReadServiceFile(const char* name, const char* variable = "ZANVO_NET_SERVICE_DIR") {
+    const char* folder = std::getenv(variable);
     if (folder == nullptr) {
-        ADD_FAILURE() << "ZANVO_NET_SERVICE_DIR is not set (the ctest fixture starts the service)";
+        ADD_FAILURE() << variable << " is not set (a ctest fixture starts the server)";
         return std::wstring();
     }
     // A Unix path: Wine's drive Z: is the root of the Unix file system.
@@ -39,6 +39,17 @@ std::wstring NetServiceBase() {
 std::wstring NetServiceTlsBase() {
     static const std::wstring base = ReadServiceFile("tls_url");
     return base;
+}
+
+std::wstring NginxBase() {
+    static const std::wstring base = ReadServiceFile("base_url", "ZANVO_NGINX_DIR");
+    return base;
+}
+
+std::wstring NginxRoot() {
+    // A Unix path, on Wine's drive Z:.
+    static const std::wstring root = L"Z:" + ReadServiceFile("root", "ZANVO_NGINX_DIR");
+    return root;
 }
 
 bool IsCertificateRefusal(int32_t code) {
@@ -70,6 +81,24 @@ std::wstring DefineRoute(const std::wstring& base, const std::wstring& path, con
         HttpGetBody(base + L"/_control/route?path=" + path + (options.empty() ? L"" : L"&" + options));
     EXPECT_EQ(digest.size(), 64u) << "route " << WideToUtf8(path) << ": " << digest;
     return Utf8ToWide(digest);
+}
+
+std::vector<RouteAnswer> RouteAnswers(const std::wstring& base, const std::wstring& path) {
+    std::vector<RouteAnswer> answers;
+    std::istringstream in(HttpGetBody(base + L"/_control/answers?path=" + path));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        RouteAnswer answer;
+        std::getline(fields >> answer.status >> std::ws, answer.range, '\t');
+        std::getline(fields, answer.ifRange, '\t');
+        fields >> answer.sent;
+        answers.push_back(answer);
+    }
+    return answers;
+}
+
+void ShapeLine(const std::wstring& base, const std::wstring& rate) {
+    EXPECT_EQ(HttpGetBody(base + L"/_control/line?rate=" + rate), "ok\n") << WideToUtf8(rate);
 }
 
 std::vector<std::string> RecordedRequests(const std::wstring& base) {

@@ -21,6 +21,23 @@ std::string HttpGetBody(const std::wstring& url);
 // documents them); returns the body's SHA-256 in lower-case hexadecimal.
 std::wstring DefineRoute(const std::wstring& base, const std::wstring& path, const std::wstring& options);
 
+// One answer the service gave for a route, in order.
+struct RouteAnswer {
+    int status = 0;
+    std::string range;    // the Range asked, "-" when none
+    std::string ifRange;  // the If-Range asked, "-" when none
+    int64_t sent = 0;     // body bytes sent
+};
+std::vector<RouteAnswer> RouteAnswers(const std::wstring& base, const std::wstring& path);
+
+// Shapes the loopback of the shaped-line tests ("256kbit", "stop", "none").
+void ShapeLine(const std::wstring& base, const std::wstring& rate);
+
+// nginx of the test run (a ctest fixture): its address, and the folder it
+// serves as a path for this program.
+std::wstring NginxBase();
+std::wstring NginxRoot();
+
 // Requests the service recorded, path and query, in order.
 std::vector<std::string> RecordedRequests(const std::wstring& base);
 // Those of them whose path starts with `prefix`.

@@ -1,0 +1,52 @@
+"""Runs part of a benchmark inside a private network namespace: a loopback of
+its own that tc may shape, and the fixed port of the vendor service free
+whatever else runs on the machine.
+
+Wine makes every socket in its server process, so a program reaches the
+namespace's loopback only when its prefix's server runs inside the namespace:
+such a part uses a prefix of its own, whose server it starts inside and ends
+before leaving.
+
+A module calls run(__file__, prefix, args) from outside; run starts
+`python3 MODULE --inside PREFIX ROWS_FILE ARGS...` in a new namespace, and the
+module's main calls inside(), which brings the loopback and the Wine server
+up, runs its part and writes its rows to ROWS_FILE."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+WINESERVER = "/usr/lib/wine/wineserver"
+
+
+def run(module, prefix, args):
+    """The rows the module's part printed inside a new network namespace."""
+    flags = ["--net"] if os.geteuid() == 0 else ["--net", "--map-root-user"]
+    with tempfile.NamedTemporaryFile("r", suffix=".json") as rows:
+        subprocess.run(["unshare"] + flags + ["--", sys.executable, module, "--inside", prefix, rows.name] + args,
+                       check=True, stdin=subprocess.DEVNULL)
+        return json.load(rows)
+
+
+def inside(part):
+    """In the module's main: `part(args)` returns rows; they go to ROWS_FILE."""
+    prefix, rows_file, args = sys.argv[2], sys.argv[3], sys.argv[4:]
+    subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
+    # Wine's menu builder, started for every shortcut to mirror it on the
+    # Linux desktop, is Wine's own work that no Windows machine does.
+    os.environ.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+    # A server of this prefix left running outside would make the sockets there.
+    subprocess.run([WINESERVER, "-k"], capture_output=True)
+    subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix"), prefix], check=True)
+    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([WINESERVER, "-p"], **quiet)
+    # The first program starts the prefix's services: not during a measure.
+    subprocess.run([os.path.join(ROOT, "scripts", "wine"), "cmd", "/c", "exit"], **quiet)
+    try:
+        rows = part(args)
+    finally:
+        subprocess.run([WINESERVER, "-k"], capture_output=True)
+    with open(rows_file, "w") as f:
+        json.dump(rows, f)
