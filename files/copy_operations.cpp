@@ -100,16 +100,19 @@ int32_t CopySingleFile(std::wstring_view srcView, std::wstring_view dstView, Pro
     if (dstAttributes == INVALID_FILE_ATTRIBUTES) {
         result = CreateDirectoryPath(FolderPart(target));
     } else {
-        if (dstAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        // Into a folder, under the source's name, written over a file that
+        // stands there.
+        const bool intoFolder = (dstAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (intoFolder) {
             target = EnsureTrailingSeparator(target) + NamePart(src);
         }
-        // Replacing a file by itself would delete the only copy.
+        // Replacing a file by itself, or writing over it, would destroy the
+        // only copy.
         if (IsSameFile(src, target)) {
             progress.SetTargetPath(target);
             return RESULT_SUCCESS;
         }
-        const DWORD targetAttributes = GetFileAttributesW(target.c_str());
-        if (targetAttributes != INVALID_FILE_ATTRIBUTES && !(targetAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        if (!intoFolder) {
             result = DeleteFileOrDefer(target, PrivateLevel());
         }
     }

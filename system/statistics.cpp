@@ -12,7 +12,12 @@
 namespace {
 
 constexpr DWORD kPingLimitMs = 10000;
-constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
+// A report's answer is never looked at, so a redirection is not followed
+// either: the request has reached the service, and a redirection loop would
+// hold the installation at its start report for ever (WinINet follows
+// without a limit).
+constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
+                                INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 void LimitWaits(HINTERNET handle) {
     DWORD limit = kPingLimitMs;

@@ -45,6 +45,8 @@ TEST_F(Copying, Cases) {
          {{L"out\\x\\y\\g.txt", "content"}}, {}},
         {"file_onto_folder_goes_into_it", {{L"f.txt", "content"}, {L"out\\", ""}}, L"f.txt", L"out",
          {{L"out\\f.txt", "content"}}, {}},
+        {"file_onto_folder_writes_over_its_namesake", {{L"f.txt", "content"}, {L"out\\", ""}, {L"out\\f.txt", "old"}},
+         L"f.txt", L"out", {{L"out\\f.txt", "content"}}, {}},
         {"file_onto_file_replaces_it", {{L"f.txt", "content"}, {L"old.txt", "old"}}, L"f.txt", L"old.txt",
          {{L"old.txt", "content"}}, {}},
         {"folder_goes_inside_under_its_name",

@@ -139,6 +139,22 @@ TEST(SendPing, AnswersStatusesAndFailures) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), "/inst_start?build_id=1"), seen.end());
 }
 
+// A report is one request: a redirection, to itself or elsewhere, is not
+// followed. A loop held the installation at its start report for ever.
+TEST(SendPing, SendsOneRequestWhateverTheRedirection) {
+    const std::wstring base = NetServiceBase();
+    const std::wstring loop = UniquePath(L"loop");
+    const std::wstring elsewhere = UniquePath(L"elsewhere");
+    const std::wstring target = UniquePath(L"target");
+    DefineRoute(base, loop, L"status=302&location=" + loop);
+    DefineRoute(base, elsewhere, L"status=301&location=" + base + target);
+    for (const std::wstring& path : {loop, elsewhere}) {
+        EXPECT_EQ(SendPing(base + path), 0) << WideToUtf8(path);
+        EXPECT_EQ(RecordedRequestsFor(base, WideToUtf8(path)).size(), 1u) << WideToUtf8(path);
+    }
+    EXPECT_TRUE(RecordedRequestsFor(base, WideToUtf8(target)).empty());
+}
+
 // A statistics server that accepts the connection and never answers held
 // the installation up for as long as the library's default limits allow.
 TEST(SendPing, GivesUpOnASilentServiceAfterTenSeconds) {
