@@ -19,12 +19,6 @@ const wchar_t kScriptName[] = L"cleaner.bat";
 
 using Variable = std::pair<std::wstring, std::wstring>;
 
-std::wstring TempFolder() {
-    wchar_t folder[MAX_PATH + 1];
-    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-    return length > 0 && length <= MAX_PATH ? std::wstring(folder, length) : std::wstring();
-}
-
 std::wstring SystemFolder() {
     wchar_t folder[MAX_PATH];
     const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
@@ -113,7 +107,7 @@ std::string RemovalScriptText(bool withFolder) {
 }
 
 int32_t StartRemovalScript(std::wstring_view program, std::wstring_view folder) {
-    const std::wstring temp = TempFolder();
+    const std::wstring temp = TemporaryFolder();
     if (temp.empty()) {
         return LastErrorResult();
     }
