@@ -33,7 +33,8 @@ also carries out deletions left to the next restart), and counts both. Per phase
   uninstall      the uninstallation is killed; the user starts it again (the
                  uninstaller left in the product's folder, or the downloaded
                  installer.exe with the same uninstall.xml when that one is
-                 gone): the machine must be as before the installation.
+                 gone): it must succeed and the machine must be as before
+                 the installation.
   failed-update  each of the three downloads of an update refused, cut short
                  or stalled: the previous installation byte for byte.
 "Complete" compares the machine's picture (files with their SHA-256, the
@@ -69,6 +70,8 @@ FAULTS = {"refused": "status=404&text=gone", "cut": "size=50000&length=90000",
 DEST = "C:\\Program Files (x86)\\Zanvo Archiver"
 ELSEWHERE = "C:\\ZanvoElsewhere"
 RUN_LIMIT = 300
+# Exit codes reach Linux modulo 256.
+EXIT_FAILED = 1603 % 256
 
 
 def service_port():
@@ -171,8 +174,9 @@ class Machine:
                     command = f.read().split(b"\0")[0].decode(errors="replace")
             except OSError:
                 continue
+            # A program still in Wine's start-up may not carry its own name yet.
             name = command.replace("\\", "/").rsplit("/", 1)[-1].lower()
-            if name.endswith(".exe") and name not in self.SERVICES:
+            if name not in self.SERVICES and not name.startswith("wineserver"):
                 running.append((int(pid), name))
         return running
 
@@ -388,15 +392,20 @@ class Runner:
             self.make_installed()
             delay = self.rng.uniform(0, self.t_uninstall)
             killed = self.m.killed_run(delay, DEST + "\\installer.exe", DEST + "\\uninstall.xml", "/silent")
-            code = self.m.uninstall()
+            # Started again by the user only when it had not ended.
+            code = 0
+            if killed:
+                code = self.m.uninstall()
+            self.m.wait_gone(DEST)
             clean = self.m.picture() == self.clean
             self.count(counts, killed, code == 0, clean)
             self.note("uninstall kill %d at %.3f s: killed %s, started again %s, clean %s"
                       % (i + 1, delay, killed, code, clean))
             if not clean:
                 self.note("left: %s" % differences(self.clean, self.m.picture()))
+                self.note("log: %s" % open(linux_path(self.m.log), encoding="utf-8", errors="replace").read()[-1500:])
                 self.make_clean()
-        self.rows.append(("uninstall", counts, "the uninstallation started again succeeded"))
+        self.rows.append(("uninstall", counts, "a killed uninstallation started again ended"))
 
     def phase_failed_update(self):
         counts = dict(cycles=0, killed=0, complete=0, clean=0)
@@ -407,7 +416,7 @@ class Runner:
                 self.m.route(package, options)
                 code = self.m.install()
                 after = self.m.picture()
-                identical = code == 1603 and after == previous
+                identical = code == EXIT_FAILED and after == previous
                 self.m.reset()
                 self.m.uninstall()
                 clean = self.m.picture() == self.clean

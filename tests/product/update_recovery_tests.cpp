@@ -189,6 +189,21 @@ TEST_F(Recovery, AnUpdateKilledHalfWayIsUndoneByTheNextStartBeforeAnythingElse) 
     EXPECT_FALSE(PathExists(Destination() + L".before-update"));
 }
 
+// The undo document would hand the folder of the running installer to the
+// self-removal script, which deletes it once the program ends: after a
+// failure nothing could be put back there.
+TEST_F(Recovery, AnUpdateFromTheInstallerInTheProductsFolderIsRefused) {
+    ASSERT_EQ(Install(), kExitSuccess) << ReadFileBytes(log_);
+    const MachineSnapshot previous = ProductPicture(true);
+    EXPECT_EQ(RunToEnd(Destination() + L"\\installer.exe", L"/silent /log=" + Quoted(log_)), kExitFailed);
+    const std::vector<std::string> lines = Log();
+    EXPECT_TRUE(HasLine(lines, "not installed: the installation in " + WideToUtf8(Destination()) +
+                                   " could not be kept for the time of the update"))
+        << Joined(lines);
+    const std::vector<std::wstring> changed = previous.DifferencesTo(ProductPicture(true));
+    EXPECT_TRUE(changed.empty()) << "changed:\n" << WideToUtf8(SnapshotText(changed));
+}
+
 TEST_F(Recovery, AFirstInstallationKilledHalfWayIsCompletedByTheNextStart) {
     const MachineSnapshot clean = ProductPicture();
     StartHeldAt(Installer(), L"/silent", "/install ").reset();
