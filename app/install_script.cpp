@@ -88,16 +88,20 @@ private:
 
         XMLElement* dependencies = doc_.Add(product, "dependencies");
         doc_.Add(dependencies, "dependency", {}, L"ZanvoPrerequest");
+        if (c_.admin && c_.twocopies) {
+            // The per-user copy is started hidden and waited for: it must
+            // uninstall without a window, a question or a page to open, and
+            // end. It removes the user's whole product key, so it goes before
+            // this installation writes there.
+            Exec(product, in_.state.userInstallDir + L"\\installer.exe",
+                 c_.replace ? L"uninstall.xml /noask /silent" : L"uninstall.xml /silent");
+            Delete(product, user + L"\\Install_dir");
+        }
         if (c_.oldver) {
             Delete(product, user + L"\\PreferredOpenAction");
         }
         Delete(product, user + L"\\UID");
         Registry(product, user + L"\\LocaleISO", L"reg_sz", L"%language%");
-        if (c_.admin && c_.twocopies) {
-            Exec(product, in_.state.userInstallDir + L"\\installer.exe",
-                 c_.replace ? L"uninstall.xml /noask" : L"uninstall.xml");
-            Delete(product, user + L"\\Install_dir");
-        }
         if (c_.admin) {
             Registry(product, machine + L"\\ChannelID", L"reg_sz", L"%CHANNEL_ID%");
             Registry(product, machine + L"\\Install_dir", L"reg_sz", L"%INST_PATH%");

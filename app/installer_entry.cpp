@@ -13,6 +13,8 @@
 #include "app/previous_installation.h"
 #include "app/silent_run.h"
 #include "app/unfinished_uninstall.h"
+#include "files/folder_operations.h"
+#include "files/own_paths.h"
 #include "system/elevation.h"
 #include "system/statistics.h"
 #include "ui/installer_main_window.h"
@@ -72,8 +74,12 @@ int RunInstaller(HINSTANCE instance) {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         return uninstall ? RunSilentUninstall(UninstallScriptArgument(GetCommandLineW())) : RunSilentInstall(switches);
     }
-    // Goes on with the rights it has when the user declines.
-    EnsureElevated();
+    // Goes on with the rights it has when the user declines. Removing a copy
+    // whose folder this user may change (his own per-user installation)
+    // needs no rights, so he is not asked for any.
+    if (!uninstall || !IsFolderWritable(GetOwnModuleFolder())) {
+        EnsureElevated();
+    }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     // Before anything else, what an earlier run left half done: an
     // uninstallation that did not end is finished on the uninstall screen,

@@ -397,6 +397,13 @@ void DiscardPreservedInstallation() {
     }
 }
 
+void DiscardPreservedInstallationOf(const std::wstring& folder) {
+    PreservedRecord record;
+    if (ReadRecord(record) && (record.paths.empty() || (!folder.empty() && IsSamePath(record.paths.front().source, folder)))) {
+        RemoveRecord(record);
+    }
+}
+
 bool RecoverInterruptedUpdate() {
     PreservedRecord record;
     if (!ReadRecord(record)) {

@@ -41,8 +41,13 @@ bool HasPreservedInstallation();
 // was preserved. On a failure the copy is kept for the next start.
 int32_t PutBackPreservedInstallation();
 
-// After a successful update, or when the installation is being removed.
+// After a successful update.
 void DiscardPreservedInstallation();
+// When the installation in `folder` is being removed: what an update of it
+// had preserved goes too, so that nothing brings it back. An update of
+// another folder keeps its own (an administrator's update that removes the
+// user's own copy runs that copy's uninstaller).
+void DiscardPreservedInstallationOf(const std::wstring& folder);
 
 // At start-up: an update that never ended is undone with its own undo
 // document and the installation it replaced is put back, with log lines

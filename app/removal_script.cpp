@@ -68,10 +68,19 @@ private:
             // The runtime installer the installation downloaded goes too.
             Delete(product, L"%CommonProgramFiles%/vcredist.exe");
         }
-        for (const wchar_t* path :
-             {L"%ALL_USERS_DESKTOP%/Zanvo Archiver.lnk", L"%ALL_USERS_START_MENU_PROGRAMS%/Zanvo Archiver",
-              L"%USER_DESKTOP%/Zanvo Archiver.lnk", L"%USER_START_MENU_PROGRAMS%/Zanvo Archiver", L"%INSTALL_XML_FILE%",
-              L"%UNINSTALL_XML_FILE%", L"%UNDO_XML_FILE%", L"%INST_PATH%"}) {
+        std::vector<const wchar_t*> paths = {L"%ALL_USERS_DESKTOP%/Zanvo Archiver.lnk",
+                                             L"%ALL_USERS_START_MENU_PROGRAMS%/Zanvo Archiver",
+                                             L"%USER_DESKTOP%/Zanvo Archiver.lnk",
+                                             L"%USER_START_MENU_PROGRAMS%/Zanvo Archiver", L"%INSTALL_XML_FILE%"};
+        // Long after the installation, the temporary uninstall document's
+        // name belongs to whichever installation runs then: an
+        // administrator's that replaces this per-user copy runs its
+        // uninstaller halfway and still needs that document.
+        if (kind_ == RemovalKind::Undo) {
+            paths.push_back(L"%UNINSTALL_XML_FILE%");
+        }
+        paths.insert(paths.end(), {L"%UNDO_XML_FILE%", L"%INST_PATH%"});
+        for (const wchar_t* path : paths) {
             Delete(product, path);
         }
         WritePathRestore(product);

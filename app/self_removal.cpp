@@ -10,6 +10,7 @@
 #include "files/path_functions.h"
 #include "files/system_results.h"
 #include "files/unique_handle.h"
+#include "system/platform_facts.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ const wchar_t kFolderVariable[] = L"ZANVO_CLEANER_FOLDER";
 const wchar_t kScriptName[] = L"cleaner.bat";
 
 using Variable = std::pair<std::wstring, std::wstring>;
-
-std::wstring SystemFolder() {
-    wchar_t folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
-}
 
 // This process's environment with the variables set (replaced when present),
 // as a block for CreateProcessW.
@@ -69,7 +64,7 @@ int32_t WriteScript(const std::wstring& path, const std::string& text) {
 // rights at its very end. No handles are inherited, so the script holds
 // nothing of the program open while it waits.
 int32_t StartScript(const std::wstring& script, const std::wstring& folder, std::wstring environment) {
-    const std::wstring interpreter = SystemFolder() + L"\\cmd.exe";
+    const std::wstring interpreter = SystemProgramFolder() + L"\\cmd.exe";
     std::wstring commandLine = L"\"" + interpreter + L"\" /d /c \"\"" + script + L"\"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);

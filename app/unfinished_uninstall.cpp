@@ -43,7 +43,7 @@ std::wstring StartUninstallation(const std::wstring& document) {
         log.Write(L"uninstall document: " + run);
         RecordUninstallStart(run);
     }
-    DiscardPreservedInstallation();
+    DiscardPreservedInstallationOf(FolderRemovedBy(run));
     return run;
 }
 

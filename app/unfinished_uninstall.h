@@ -9,8 +9,8 @@
 
 // Before an uninstallation runs: the copy of one that did not end when there
 // is one (it is finished first), else `document`, whose copy is kept while it
-// runs. Says which in the log. An update's preserved installation goes: the
-// installation is on its way out.
+// runs. Says which in the log. What an update of the installation had
+// preserved goes: the installation is on its way out.
 std::wstring StartUninstallation(const std::wstring& document);
 // Once the uninstall document has run to its end.
 void ClearUnfinishedUninstall();

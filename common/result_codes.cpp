@@ -22,6 +22,8 @@ const OwnResult kOwnResults[] = {
     {RESULT_DOWNLOAD_INCOMPLETE, "RESULT_DOWNLOAD_INCOMPLETE", L"download incomplete"},
     {RESULT_DOWNLOAD_REFUSED, "RESULT_DOWNLOAD_REFUSED", L"server refused the download"},
     {RESULT_DOWNLOAD_DAMAGED, "RESULT_DOWNLOAD_DAMAGED", L"downloaded file is damaged"},
+    {RESULT_ARCHIVE_DAMAGED, "RESULT_ARCHIVE_DAMAGED", L"archive is damaged"},
+    {RESULT_VALUE_TOO_LONG, "RESULT_VALUE_TOO_LONG", L"value too long after expanding variables"},
     {RESULT_CONNECTION_FAILED, "RESULT_CONNECTION_FAILED", L"no Internet connection"},
 };
 

@@ -20,6 +20,12 @@ constexpr int32_t RESULT_DOWNLOAD_INCOMPLETE = -7;
 constexpr int32_t RESULT_DOWNLOAD_REFUSED = -8;
 // The downloaded body does not have the expected SHA-256 digest.
 constexpr int32_t RESULT_DOWNLOAD_DAMAGED = -9;
+// A zip archive whose directory or entries cannot be read or inflated, or
+// whose data do not match their checksum or size: whatever code the zip or
+// inflate library gave, so that none passes for one of the codes above.
+constexpr int32_t RESULT_ARCHIVE_DAMAGED = -10;
+// A text grew past the longest value the engine expands variables into.
+constexpr int32_t RESULT_VALUE_TOO_LONG = -11;
 constexpr int32_t RESULT_CONNECTION_FAILED = -16;
 
 // The calling thread's last system error (GetLastError) as a result code.

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "engine/global_params.h"
 
@@ -16,31 +17,42 @@ int32_t CParamsHandler::Load(const tinyxml2::XMLElement& element) {
     const char* value = element.GetText();
     if (value != nullptr) {
         CiString expanded = ToCi(Utf8ToWide(value));
-        ExpandVariables(expanded, *this);
+        if (!ExpandVariables(expanded, *this)) {
+            result = RESULT_VALUE_TOO_LONG;
+            return result;
+        }
         attributes[ToCi(Utf8ToWide(element.Name()))] = std::move(expanded);
     }
     return result;
 }
 
-void ExpandVariables(CiString& text, const CParamsHandler& holder) {
+bool ExpandVariables(CiString& text, const CParamsHandler& holder) {
+    CiString expanded;
     size_t cursor = 0;
-    while (cursor < text.size()) {
-        if (text[cursor] != L'%') {
-            ++cursor;
-            continue;
-        }
-        const size_t closing = text.find(L'%', cursor + 1);
+    for (;;) {
+        const size_t opening = text.find(L'%', cursor);
+        const size_t closing = opening == CiString::npos ? CiString::npos : text.find(L'%', opening + 1);
         if (closing == CiString::npos) {
-            return;
+            break;
         }
-        const CiString variable = text.substr(cursor + 1, closing - cursor - 1);
-        auto found = holder.attributes.find(variable);
+        auto found = holder.attributes.find(text.substr(opening + 1, closing - opening - 1));
         if (found == holder.attributes.end()) {
-            cursor = closing + 1;
-            continue;
+            // The closing sign is passed over with the name, not taken as
+            // the next opening one.
+            expanded.append(text, cursor, closing + 1 - cursor);
+        } else {
+            expanded.append(text, cursor, opening - cursor);
+            expanded += found->second;
         }
-        const CiString value = found->second;
-        text.replace(cursor, closing - cursor + 1, value);
-        cursor += value.size();
+        cursor = closing + 1;
+        if (expanded.size() > kMaxExpandedLength) {
+            return false;
+        }
     }
+    if (expanded.size() + (text.size() - cursor) > kMaxExpandedLength) {
+        return false;
+    }
+    expanded.append(text, cursor, CiString::npos);
+    text = std::move(expanded);
+    return true;
 }

@@ -64,6 +64,7 @@ std::wstring CTagHandler::ToXmlText() const {
 
 int32_t CTagHandler::Execute(CTagHandler& handler) {
     CMainProgress& shared = *handler.progress;
+    bool expanded = true;
     {
         // The screen reads the current handler's text under the main lock
         // (GetCurrentHandlerText); expanding under the same lock means it
@@ -74,11 +75,16 @@ int32_t CTagHandler::Execute(CTagHandler& handler) {
         shared.action.Reset();
         handler.result = 0;
         for (auto& entry : handler.attributes) {
-            ExpandVariables(entry.second, *handler.params);
+            expanded = ExpandVariables(entry.second, *handler.params) && expanded;
         }
-        ExpandVariables(handler.text, *handler.params);
+        expanded = ExpandVariables(handler.text, *handler.params) && expanded;
     }
-    handler.Process();
+    // A tag never acts on a value that could not be expanded whole.
+    if (expanded) {
+        handler.Process();
+    } else {
+        handler.result = RESULT_VALUE_TOO_LONG;
+    }
     shared.processed.fetch_add(1);
     shared.action.SetState(0);
     return handler.result;

@@ -83,11 +83,14 @@ int32_t CXMLProcessor::Run() {
     running_ = 1;
     try {
         FaultGuard guard;
+        definitionResult_ = RESULT_SUCCESS;
         for (const tinyxml2::XMLElement* element = document_ ? document_->FirstChildElement() : nullptr;
              element != nullptr; element = element->NextSiblingElement()) {
             Walk(*element, nullptr);
         }
-        result_ = CTagHandler::Execute(*root_);
+        // A variable that could not be defined would leave its references
+        // standing as written in every tag: nothing runs.
+        result_ = definitionResult_ != RESULT_SUCCESS ? definitionResult_ : CTagHandler::Execute(*root_);
     } catch (int code) {
         result_ = code == RESULT_ABORTED ? RESULT_SUCCESS : RESULT_UNKNOWN_EXCEPTION;
     } catch (...) {
@@ -119,10 +122,10 @@ HandlerPtr CXMLProcessor::Dispatch(const tinyxml2::XMLElement& element, const Ha
         }
         handler = root_;
     } else if (parent && parent == params_) {
-        params_->Load(element);
+        DefineVariable(element);
         return nullptr;
     } else if (elementName == params_->name) {
-        params_->Load(element);
+        DefineVariable(element);
         return params_;
     } else {
         auto found = registry_.find(elementName);
@@ -137,6 +140,12 @@ HandlerPtr CXMLProcessor::Dispatch(const tinyxml2::XMLElement& element, const Ha
         parent->children.push_back(handler);
     }
     return handler;
+}
+
+void CXMLProcessor::DefineVariable(const tinyxml2::XMLElement& element) {
+    if (const int32_t defined = params_->Load(element); defined != RESULT_SUCCESS) {
+        definitionResult_ = defined;
+    }
 }
 
 std::wstring CXMLProcessor::GetStatusLine() const {

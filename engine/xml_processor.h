@@ -46,6 +46,8 @@ public:
 private:
     HandlerPtr Dispatch(const tinyxml2::XMLElement& element, const HandlerPtr& parent);
     void Walk(const tinyxml2::XMLElement& element, const HandlerPtr& parent);
+    // Loads a `params` child; a definition that fails fails the run.
+    void DefineVariable(const tinyxml2::XMLElement& element);
 
     std::atomic<int32_t> result_{0};
     std::shared_ptr<tinyxml2::XMLDocument> document_;
@@ -54,4 +56,5 @@ private:
     ProgressPtr progress_;
     std::map<CiString, HandlerPtr> registry_;
     std::atomic<int32_t> running_{0};
+    int32_t definitionResult_ = 0;
 };

@@ -49,6 +49,11 @@ int32_t CreateDirectoryPath(std::wstring_view path) {
             if (error != ERROR_ALREADY_EXISTS) {
                 return static_cast<int32_t>(error);
             }
+            // A file of that name is no folder: the path was not made.
+            const DWORD existing = GetFileAttributesW(accumulated.c_str());
+            if (existing == INVALID_FILE_ATTRIBUTES || !(existing & FILE_ATTRIBUTE_DIRECTORY)) {
+                return ERROR_ALREADY_EXISTS;
+            }
         }
     }
     return RESULT_SUCCESS;

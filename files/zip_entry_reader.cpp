@@ -1,5 +1,7 @@
 #include "files/zip_entry_reader.h"
 
+#include <windows.h>
+
 #include "common/result_codes.h"
 #include "files/zip_entry_name.h"
 
@@ -146,7 +148,7 @@ void ZipEntryReader::Run() {
             Push(std::move(end));
         }
     } catch (...) {
-        r = RESULT_GENERAL_ERROR;  // no memory for a block or an event
+        r = ERROR_NOT_ENOUGH_MEMORY;  // for a block or an event; no fault of the archive
     }
     {
         std::lock_guard<std::mutex> guard(lock_);

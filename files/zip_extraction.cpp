@@ -53,8 +53,15 @@ UniqueZip OpenArchive(std::wstring_view src) {
     return zip;
 }
 
+// The zip and inflate libraries' codes are negative numbers that mean other
+// things among the program's own codes (-3 is "user is not admin" here, a
+// data error there), so every one of them is reported as a damaged archive.
+int32_t ArchiveResult(int libraryCode) {
+    return libraryCode < 0 ? RESULT_ARCHIVE_DAMAGED : libraryCode;
+}
+
 // The first pass: the progress total, and no entry that would land outside
-// the destination. A failing library call only ends the pass.
+// the destination or on a device. A failing library call only ends the pass.
 int32_t CheckEntries(unzFile zip, ProgressLevel& progress) {
     std::vector<char> nameBuffer(kZipNameBuffer);
     ZipEntry entry;
@@ -62,8 +69,8 @@ int32_t CheckEntries(unzFile zip, ProgressLevel& progress) {
         if (ReadZipEntry(zip, nameBuffer, entry) != UNZ_OK) {
             break;
         }
-        if (!IsEntryNameInside(entry.name)) {
-            return RESULT_ENTRY_OUTSIDE_DESTINATION;
+        if (!IsSafeEntryName(entry.name)) {
+            return RESULT_ENTRY_NAME_REFUSED;
         }
         progress.AddTotal(static_cast<int64_t>(entry.info.uncompressed_size));
     }
@@ -84,7 +91,7 @@ EntryPlan PlanEntry(const ZipEntry& entry, const CTagHandler& rules, const std::
     plan.rule = FindChildRule(rules, L"src", entry.name);
     plan.target = base + (plan.rule.found && !plan.rule.dst.empty() ? plan.rule.dst : entry.name);
     plan.folder = !plan.target.empty() && IsPathSeparator(plan.target.back());
-    plan.needsData = IsEntryNameInside(entry.name) && !(plan.rule.found && plan.rule.skip) && !plan.folder;
+    plan.needsData = IsSafeEntryName(entry.name) && !(plan.rule.found && plan.rule.skip) && !plan.folder;
     return plan;
 }
 
@@ -102,7 +109,7 @@ int32_t WriteEntryData(ZipEntryReader& reader, HANDLE file, ProgressLevel& progr
         ZipEvent event = reader.Next();
         if (event.kind != ZipEvent::Kind::Data) {
             damaged = event.code != UNZ_OK;
-            return event.code;
+            return ArchiveResult(event.code);
         }
         if (const int32_t written = WriteAll(file, event.data.data(), static_cast<DWORD>(event.length));
             written != RESULT_SUCCESS) {
@@ -119,7 +126,7 @@ int32_t WriteEntryData(ZipEntryReader& reader, HANDLE file, ProgressLevel& progr
 int32_t ExtractFileEntry(ZipEntryReader& reader, const ZipEvent& entry, const std::wstring& target,
                          ProgressLevel& progress) {
     if (entry.code != UNZ_OK) {
-        return entry.code;
+        return ArchiveResult(entry.code);
     }
     UniqueHandle file = AdoptFileHandle(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -142,8 +149,8 @@ int32_t ExtractFileEntry(ZipEntryReader& reader, const ZipEvent& entry, const st
 // Everything about one entry after the reader has read its information.
 int32_t ExtractEntry(ZipEntryReader& reader, const ZipEvent& entry, const CTagHandler& rules,
                      const std::wstring& base, bool newDestination, ProgressLevel& progress) {
-    if (!IsEntryNameInside(entry.entry.name)) {
-        return RESULT_ENTRY_OUTSIDE_DESTINATION;
+    if (!IsSafeEntryName(entry.entry.name)) {
+        return RESULT_ENTRY_NAME_REFUSED;
     }
     const EntryPlan plan = PlanEntry(entry.entry, rules, base);
     const int64_t size = static_cast<int64_t>(entry.entry.info.uncompressed_size);
@@ -188,7 +195,7 @@ int32_t ExtractEntries(unzFile zip, const CTagHandler& rules, const std::wstring
     for (;;) {
         const ZipEvent entry = reader.Next();
         if (entry.kind != ZipEvent::Kind::Entry) {
-            return entry.code == UNZ_END_OF_LIST_OF_FILE ? RESULT_SUCCESS : entry.code;
+            return entry.code == UNZ_END_OF_LIST_OF_FILE ? RESULT_SUCCESS : ArchiveResult(entry.code);
         }
         if (const int32_t result = ExtractEntry(reader, entry, rules, base, newDestination, progress);
             result != RESULT_SUCCESS) {

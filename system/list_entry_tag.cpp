@@ -51,6 +51,54 @@ std::wstring RemoveListEntry(const std::wstring& list, const std::wstring& entry
     return list;
 }
 
+namespace {
+
+// Adds the entry to, or takes it out of, the value; gives up quietly where
+// the value cannot be read or written.
+void ChangeListValue(const RegistryValuePath& value, const std::wstring& entry, wchar_t separator, bool add,
+                     const std::wstring& valtype) {
+    const size_t rootEnd = value.keyPath.find_first_of(L"\\/");
+    const RegistryRoot root = ParseRegistryRoot(value.keyPath.substr(0, rootEnd));
+    if (root.key == nullptr) {
+        return;
+    }
+    std::wstring subkey = rootEnd == std::wstring::npos ? L"" : value.keyPath.substr(rootEnd + 1);
+    if (!root.prefix.empty()) {
+        subkey = root.prefix + L"\\" + subkey;
+    }
+    RegistryKey key;
+    const LSTATUS opened = add ? CreateRegistryKey(root.key, subkey, key)
+                               : OpenRegistryKey(root.key, subkey, KEY_QUERY_VALUE | KEY_SET_VALUE, key);
+    if (opened != ERROR_SUCCESS) {
+        return;
+    }
+    DWORD type = 0;
+    DWORD size = 0;
+    std::wstring text;
+    const LSTATUS queried = RegQueryValueExW(key.Get(), value.valueName.c_str(), nullptr, &type, nullptr, &size);
+    if (queried == ERROR_FILE_NOT_FOUND && add) {
+        type = valtype.empty() ? REG_EXPAND_SZ : RegistryTypeFromText(valtype);
+    } else if (queried != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) {
+        return;  // a value that cannot be read is never rewritten
+    } else {
+        text.assign(size / sizeof(wchar_t) + 1, L'\0');
+        if (RegQueryValueExW(key.Get(), value.valueName.c_str(), nullptr, &type,
+                             reinterpret_cast<BYTE*>(text.data()), &size) != ERROR_SUCCESS) {
+            return;
+        }
+        text.resize(wcsnlen(text.c_str(), size / sizeof(wchar_t)));
+    }
+    const std::wstring changed = add ? AddListEntry(text, entry, separator) : RemoveListEntry(text, entry, separator);
+    if (changed == text && queried == ERROR_SUCCESS) {
+        return;
+    }
+    const RegistryData data = BuildRegistryData(type, changed);
+    RegSetValueExW(key.Get(), value.valueName.c_str(), 0, type, data.bytes.data(),
+                   static_cast<DWORD>(data.bytes.size()));
+}
+
+}  // namespace
+
 void CListEntryHandler::Process() {
     const CiString action = AttributeSlot(L"action");
     const std::wstring valname = ToWide(AttributeSlot(L"valname"));
@@ -66,52 +114,8 @@ void CListEntryHandler::Process() {
         return;
     }
     progress->action.Describe(ACTION_REGISTRY, {valname, L""});
-
-    const RegistryValuePath value = SplitRegistryValuePath(valname);
-    const size_t rootEnd = value.keyPath.find_first_of(L"\\/");
-    const RegistryRoot root = ParseRegistryRoot(value.keyPath.substr(0, rootEnd));
-    if (root.key == nullptr) {
-        result = ERROR_FILE_NOT_FOUND;
-        return;
-    }
-    std::wstring subkey = rootEnd == std::wstring::npos ? L"" : value.keyPath.substr(rootEnd + 1);
-    if (!root.prefix.empty()) {
-        subkey = root.prefix + L"\\" + subkey;
-    }
-    RegistryKey key;
-    const LSTATUS opened = add ? CreateRegistryKey(root.key, subkey, key)
-                               : OpenRegistryKey(root.key, subkey, KEY_QUERY_VALUE | KEY_SET_VALUE, key);
-    if (opened != ERROR_SUCCESS) {
-        if (add) {
-            result = opened;
-        }
-        return;  // removing from a missing key: nothing to take out
-    }
-    DWORD type = 0;
-    DWORD size = 0;
-    std::wstring text;
-    const LSTATUS queried = RegQueryValueExW(key.Get(), value.valueName.c_str(), nullptr, &type, nullptr, &size);
-    if (queried == ERROR_FILE_NOT_FOUND && add) {
-        const std::wstring valtype = ToWide(GetAttribute(L"valtype"));
-        type = valtype.empty() ? REG_EXPAND_SZ : RegistryTypeFromText(valtype);
-    } else if (queried != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) {
-        if (add) {
-            result = queried != ERROR_SUCCESS ? queried : ERROR_INVALID_DATATYPE;
-        }
-        return;  // a value that cannot be read is never rewritten
-    } else {
-        text.assign(size / sizeof(wchar_t) + 1, L'\0');
-        if (RegQueryValueExW(key.Get(), value.valueName.c_str(), nullptr, &type,
-                             reinterpret_cast<BYTE*>(text.data()), &size) != ERROR_SUCCESS) {
-            return;
-        }
-        text.resize(wcsnlen(text.c_str(), size / sizeof(wchar_t)));
-    }
-    const std::wstring changed = add ? AddListEntry(text, entry, separator) : RemoveListEntry(text, entry, separator);
-    if (changed == text && queried == ERROR_SUCCESS) {
-        return;
-    }
-    const RegistryData data = BuildRegistryData(type, changed);
-    result = RegSetValueExW(key.Get(), value.valueName.c_str(), 0, type, data.bytes.data(),
-                            static_cast<DWORD>(data.bytes.size()));
+    // Like the registry tag it stands for, it reports no failure of the
+    // registry: a machine Path that a standard user cannot write keeps its
+    // entries, and the installation goes on without its own.
+    ChangeListValue(SplitRegistryValuePath(valname), entry, separator, add, ToWide(GetAttribute(L"valtype")));
 }

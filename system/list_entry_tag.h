@@ -7,7 +7,9 @@
 // exactly that entry out again, keeping every other change made since and
 // every %NAME% reference of the value as written. A value that is missing is
 // created for "add" (with `valtype`, REG_EXPAND_SZ by default) and left alone
-// for "remove"; an existing value keeps its type.
+// for "remove"; an existing value keeps its type. As with the registry tag, a
+// value that cannot be read or written is left as it is without failing the
+// script.
 #include <string>
 
 #include "engine/tag_handler.h"

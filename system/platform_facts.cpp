@@ -156,3 +156,17 @@ bool IsWindows64Bit() {
     return isWow64Process != nullptr && isWow64Process(GetCurrentProcess(), &wow64) && wow64;
 #endif
 }
+
+std::wstring SystemProgramFolder() {
+    wchar_t folder[MAX_PATH];
+    UINT length = 0;
+#if !defined(_WIN64)
+    if (IsWindows64Bit()) {
+        length = GetSystemWow64DirectoryW(folder, MAX_PATH);
+    }
+#endif
+    if (length == 0) {
+        length = GetSystemDirectoryW(folder, MAX_PATH);
+    }
+    return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
+}

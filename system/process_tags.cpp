@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "system/platform_facts.h"
 #include "system/process_kill.h"
 #include "system/program_launch.h"
 
@@ -41,7 +42,10 @@ void CRegdllHandler::Process() {
     arguments += AsView(path);
     arguments += L'"';
     progress->action.Describe(ACTION_LAUNCH, {kRegistrationProgram, arguments});
-    result = RunProgram(kRegistrationProgram, arguments, kWaitForever, false, true);
+    // By its full path: a program of that name beside the installer (a
+    // downloads folder) or in the current folder must never run, least of
+    // all with administrator rights.
+    result = RunProgram(SystemProgramFolder() + L"\\" + kRegistrationProgram, arguments, kWaitForever, false, true);
 }
 
 void CKillprocessHandler::Process() {

@@ -49,7 +49,9 @@ void UninstallProgressScreen::OnInit(HWND dialog) {
     SetBackground(CreateSolidBrush(RGB(243, 243, 245)));
     CreateScaledFont(GetDlgItem(dialog, IDC_UNINSTALL_CAPTION), 1.2f, true);
     CheckDlgButton(dialog, IDC_UNINSTALL_LEAVE_MESSAGE, leaveMessage_ == 1 ? BST_CHECKED : BST_UNCHECKED);
-    if (IsUserAdmin()) {
+    // The notice says the rights are missing; a user removing his own
+    // per-user copy has all it takes.
+    if (IsUserAdmin() || IsFolderWritable(GetOwnModuleFolder())) {
         ShowControls(dialog, {IDC_UNINSTALL_RED_NOT_ADMIN2, IDC_UNINSTALL_RED_NOT_ADMIN}, false);
     } else {
         for (int id : {IDC_UNINSTALL_RED_NOT_ADMIN2, IDC_UNINSTALL_RED_NOT_ADMIN}) {

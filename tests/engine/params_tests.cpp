@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/result_codes.h"
+#include "common/text_conversion.h"
 #include "engine/global_params.h"
+#include "engine/params_handler.h"
 #include "engine/run_values.h"
 #include "tests/support/test_support.h"
 
@@ -37,6 +40,51 @@ TEST(ExpandVariables, Table) {
         const std::wstring expected = c.expanded ? std::wstring(c.expanded) : longValue + L"!";
         EXPECT_EQ(ToWide(text), expected) << std::string(c.text, c.text + wcslen(c.text));
     }
+}
+
+// A value may grow to the limit and not past it; past it the text stays as
+// it was.
+TEST(ExpandVariables, SizeLimit) {
+    CParamsHandler holder;
+    holder.attributes = {{L"HALF", ToCi(std::wstring(kMaxExpandedLength / 2, L'h'))}};
+    CiString exact = L"%HALF%%HALF%";
+    EXPECT_TRUE(ExpandVariables(exact, holder));
+    EXPECT_EQ(exact.size(), kMaxExpandedLength);
+    for (const wchar_t* text : {L"%HALF%%HALF%!", L"%HALF%%HALF%%HALF%", L"!%HALF%%HALF%"}) {
+        CiString over = text;
+        EXPECT_FALSE(ExpandVariables(over, holder)) << WideToUtf8(text);
+        EXPECT_EQ(over, text);
+    }
+}
+
+// Definitions that each use the one before twice double at every level:
+// thirty levels of 1 KiB would need a terabyte. The run fails at once with
+// its own code, and nothing runs.
+TEST(ExpandVariables, DoublingDefinitionsFailTheRun) {
+    std::string params = "<A0>" + std::string(1024, 'a') + "</A0>";
+    for (int level = 1; level <= 30; ++level) {
+        params += "<A" + std::to_string(level) + ">%A" + std::to_string(level - 1) + "%%A" +
+                  std::to_string(level - 1) + "%</A" + std::to_string(level) + ">";
+    }
+    const ScriptRun run = RunXml("<install><params>" + params + "</params><package><probe id='p'/></package></install>");
+    EXPECT_EQ(run.result, RESULT_VALUE_TOO_LONG);
+    EXPECT_TRUE(run.ran.empty());
+    EXPECT_NE(run.statusLine.find(L"error: value too long after expanding variables"), std::wstring::npos);
+}
+
+// An attribute that grows too long fails its tag, which then does nothing;
+// errorscope decides as for any failure.
+TEST(ExpandVariables, TooLongAttributeFailsItsTag) {
+    const std::string big(kMaxExpandedLength / 2, 'b');
+    const ScriptRun run = RunXml("<install><params><BIG>" + big +
+                                 "</BIG></params><package><probe id='%BIG%%BIG%%BIG%' errorscope='ignore'/>"
+                                 "<probe id='after'/></package></install>");
+    EXPECT_EQ(run.result, RESULT_SUCCESS);
+    EXPECT_EQ(run.ran, std::vector<std::wstring>{L"after"});
+    const ScriptRun failing =
+        RunXml("<install><params><BIG>" + big + "</BIG></params><package><probe id='%BIG%%BIG%%BIG%'/></package></install>");
+    EXPECT_EQ(failing.result, RESULT_VALUE_TOO_LONG);
+    EXPECT_TRUE(failing.ran.empty());
 }
 
 TEST(GlobalParams, EnvironmentNamesIgnoreCase) {

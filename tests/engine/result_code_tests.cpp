@@ -21,6 +21,8 @@ TEST(ResultCodes, OwnCodesTable) {
         {-7, "RESULT_DOWNLOAD_INCOMPLETE", L"download incomplete"},
         {-8, "RESULT_DOWNLOAD_REFUSED", L"server refused the download"},
         {-9, "RESULT_DOWNLOAD_DAMAGED", L"downloaded file is damaged"},
+        {-10, "RESULT_ARCHIVE_DAMAGED", L"archive is damaged"},
+        {-11, "RESULT_VALUE_TOO_LONG", L"value too long after expanding variables"},
         {-16, "RESULT_CONNECTION_FAILED", L"no Internet connection"},
     };
     for (const Case& c : cases) {

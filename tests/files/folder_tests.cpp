@@ -54,6 +54,10 @@ TEST(CreateDirectoryPath, ExistingFolderFileInTheWayAndFailure) {
     WriteFileBytes(dir / L"plain", "x");
     EXPECT_NE(CreateDirectoryPath(dir / L"plain\\sub"), RESULT_SUCCESS);
     EXPECT_EQ(ReadFileBytes(dir / L"plain"), "x");
+
+    // "plain\" names the folder, not the file: no success without a folder.
+    EXPECT_EQ(CreateDirectoryPath(dir / L"plain\\"), ERROR_ALREADY_EXISTS);
+    EXPECT_EQ(ReadFileBytes(dir / L"plain"), "x");
 }
 
 TEST(IsFolderWritable, ProbesAndLeavesNothing) {

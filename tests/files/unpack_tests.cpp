@@ -3,8 +3,6 @@
 // and damaged or hostile archives.
 #include <gtest/gtest.h>
 
-#include <unzip.h>
-
 #include <atomic>
 #include <functional>
 #include <map>
@@ -87,13 +85,21 @@ TEST_F(Unpack, Cases) {
         {"date_that_is_no_date", L"bad_date.zip", "", {}, 0, {{L"bad_date.txt", "dated"}}, {}},
         // The checksum is checked when the entry is closed: the damaged
         // entry fails and leaves no file; entries before it stay.
-        {"checksum_mismatch", L"bad_crc.zip", "", {}, UNZ_CRCERROR, {{L"good.txt", "good"}},
+        {"checksum_mismatch", L"bad_crc.zip", "", {}, RESULT_ARCHIVE_DAMAGED, {{L"good.txt", "good"}},
          {L"data.bin", L"after.txt"}},
+        // Inflate's data error is -3, which among the program's codes means
+        // "user is not admin".
+        {"data_that_do_not_inflate", L"bad_deflate.zip", "", {}, RESULT_ARCHIVE_DAMAGED, {{L"good.txt", "good"}},
+         {L"broken.txt"}},
+        // The folder entry meets the file just written: no success without
+        // the folder.
+        {"file_then_folder_of_that_name", L"file_then_folder.zip", "", {}, ERROR_ALREADY_EXISTS, {{L"x", "file x"}},
+         {}},
         {"damaged_entry_left_alone_by_its_rule", L"bad_crc.zip", "<unpackfile src='data.bin' overwrite='never'/>",
          {{L"data.bin", "mine"}}, 0, {{L"data.bin", "mine"}, {L"after.txt", "after"}}, {}},
         {"damaged_entry_skipped", L"bad_crc.zip", "<unpackfile src='data.bin' skip='true'/>", {}, 0,
          {{L"after.txt", "after"}}, {L"data.bin"}},
-        {"fewer_bytes_than_announced", L"short_data.zip", "", {}, UNZ_BADZIPFILE, {}, {L"short.bin"}},
+        {"fewer_bytes_than_announced", L"short_data.zip", "", {}, RESULT_ARCHIVE_DAMAGED, {}, {L"short.bin"}},
         {"not_an_archive", L"not_a_zip.zip", "", {}, ERROR_FILE_NOT_FOUND, {}, {}},
         {"missing_archive", L"no_such.zip", "", {}, ERROR_FILE_NOT_FOUND, {}, {}},
     };
@@ -120,17 +126,21 @@ TEST_F(Unpack, Cases) {
     }
 }
 
-// Nothing may land outside the destination, whatever the stored name.
-TEST_F(Unpack, EntriesOutsideTheDestinationAreRefused) {
-    for (const wchar_t* label : {L"parent", L"nested_parent", L"absolute", L"backslash_root", L"drive",
-                                 L"drive_relative", L"mixed_separators", L"backslashes", L"dots_and_space",
-                                 L"stream"}) {
+// Nothing may land outside the destination or on a device, whatever the
+// stored name. (COM1 is only refused by name below: were it written, Wine
+// would send the bytes to the machine's serial port.)
+TEST_F(Unpack, EntriesOutsideTheDestinationOrOnDevicesAreRefused) {
+    for (const wchar_t* label :
+         {L"outside_parent", L"outside_nested_parent", L"outside_absolute", L"outside_backslash_root",
+          L"outside_drive", L"outside_drive_relative", L"outside_mixed_separators", L"outside_backslashes",
+          L"outside_dots_and_space", L"outside_stream", L"device_nul", L"device_nul_extension",
+          L"device_nul_in_folder", L"device_nul_trailing"}) {
         TempDir dir;
         const std::wstring dst = dir / L"x\\D";
         CreateDirectoryW((dir / L"x").c_str(), nullptr);
-        const ScriptRun run = RunUnpack(FixturePath(std::wstring(L"outside_") + label + L".zip"), dst);
+        const ScriptRun run = RunUnpack(FixturePath(std::wstring(label) + L".zip"), dst);
         SetCurrentDirectoryW(ProgramFolder().c_str());
-        EXPECT_EQ(run.result, RESULT_ENTRY_OUTSIDE_DESTINATION) << WideToUtf8(label);
+        EXPECT_EQ(run.result, RESULT_ENTRY_NAME_REFUSED) << WideToUtf8(label);
         EXPECT_FALSE(PathExists(dir / L"escaped.txt")) << WideToUtf8(label);
         EXPECT_FALSE(PathExists(dir / L"x\\escaped.txt")) << WideToUtf8(label);
         EXPECT_FALSE(PathExists(L"C:\\escaped.txt")) << WideToUtf8(label);
@@ -139,10 +149,10 @@ TEST_F(Unpack, EntriesOutsideTheDestinationAreRefused) {
     }
 }
 
-TEST(ZipEntryName, InsideOrNot) {
+TEST(ZipEntryName, SafeOrNot) {
     struct Case {
         std::wstring name;
-        bool inside;
+        bool safe;
     };
     const Case cases[] = {
         {L"a/b.txt", true},         {L"a\\b.txt", true},     {L"./a.txt", true},     {L"a..b/c", true},
@@ -150,9 +160,17 @@ TEST(ZipEntryName, InsideOrNot) {
         {L"a\\..\\b", false},       {L"/a", false},          {L"\\a", false},        {L"C:/a", false},
         {L"C:a", false},            {L"a/.. /b", false},     {L"a/.../b", false},    {L"a.txt:s", false},
         {L"..", false},
+        // Devices, in any letter case, with any extension, trailing spaces,
+        // in any folder; names that only look like them are files.
+        {L"COM1", false},           {L"com9.txt", false},    {L"LPT1", false},       {L"lpt3.tar.gz", false},
+        {L"AUX", false},            {L"aux.c", false},       {L"CON", false},        {L"prn.log", false},
+        {L"NUL", false},            {L"nul .txt", false},    {L"a/nul", false},      {L"NUL/a.txt", false},
+        {L"CONIN$", false},         {L"conout$.x", false},   {L"COM\u00b9", false},  {L"LPT\u00b3", false},
+        {L"COM0", true},            {L"COM10", true},        {L"console.txt", true}, {L"auxiliary", true},
+        {L"a.nul", true},           {L"nul_/x", true},       {L"LPT", true},         {L"xcom1", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsEntryNameInside(c.name), c.inside) << WideToUtf8(c.name);
+        EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << WideToUtf8(c.name);
     }
     EXPECT_EQ(DecodeEntryName("\xc3\xbc", kZipFlagUtf8Name), L"\u00fc");
     EXPECT_EQ(DecodeEntryName("\xfc", 0), AnsiToWide("\xfc"));

@@ -1,7 +1,7 @@
 // installer.exe /silent: installing and uninstalling the demo product
 // against the local vendor service without any window, as deployment tools
-// run it, with its exit codes and its log. Where Wine cannot be a standard
-// user, wizard_test_host (installer.exe with that seam) runs instead.
+// run it, with its exit codes and its log, as an administrator. A standard
+// user's unattended runs are in standard_user_tests.cpp.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -190,29 +190,6 @@ TEST_F(SilentInstall, AMissingUninstallDocumentIsAFailure) {
     EXPECT_TRUE(HasLine(lines, "uninstall document: " + WideToUtf8(document))) << Joined(lines);
     EXPECT_TRUE(HasLine(lines, "uninstall result: 3 (")) << Joined(lines);
     EXPECT_EQ(lines.back(), "exit code: 1603");
-}
-
-TEST_F(SilentInstall, AStandardUserInstallsForHimselfWithoutAskingForRights) {
-    SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", L"0");
-    ASSERT_EQ(Install(L"", L"wizard_test_host.exe"), kExitSuccess) << ReadFileBytes(log_);
-    const std::wstring destination = UserDestination();
-    EXPECT_TRUE(PathExists(destination + L"\\ZanvoManager.exe"));
-    EXPECT_FALSE(PathExists(DefaultMachineDestination()));
-    EXPECT_EQ(ValueText(HKEY_CURRENT_USER, kProductRegistryKey, L"Install_dir"), destination);
-    EXPECT_EQ(ValueType(HKEY_CURRENT_USER, kShellExtensionKey, L"ZanvoShellext64.dll"), static_cast<DWORD>(REG_NONE));
-    // Not even the start-up's request for rights.
-    EXPECT_EQ(ReadFileBytes(events_), "");
-}
-
-TEST_F(SilentInstall, AStandardUserCannotUpdateAnInstallationForAllUsers) {
-    ASSERT_EQ(Install(L""), kExitSuccess) << ReadFileBytes(log_);
-    const std::string installed = ReadFileBytes(DefaultMachineDestination() + L"\\uninstall.xml");
-    RemoveTreeForTest(log_);
-    SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", L"0");
-    EXPECT_EQ(Install(L"", L"wizard_test_host.exe"), kExitFailed);
-    EXPECT_TRUE(HasLine(LogLines(log_), "not installed: updating the installation in ")) << ReadFileBytes(log_);
-    EXPECT_EQ(ReadFileBytes(events_), "");
-    EXPECT_EQ(ReadFileBytes(DefaultMachineDestination() + L"\\uninstall.xml"), installed);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // listentry: one whole entry into or out of a list value, the rest untouched.
 #include <windows.h>
+#include <sddl.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/xml_processor.h"
 #include "system/list_entry_tag.h"
 #include "system/registry_access.h"
+#include "tests/support/test_support.h"
 #include "tests/system/system_test_support.h"
 
 namespace {
@@ -87,6 +89,51 @@ TEST(AddListEntry, TheTagKeepsReferencesAndTypeAndCreatesAMissingValue) {
     EXPECT_EQ(created.type, static_cast<DWORD>(REG_EXPAND_SZ));
     EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListAdd", L"New"), L"C:\\Zanvo");
     RemoveRegistryTree(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListAdd");
+}
+
+// Sets a key's access list from its SDDL text; a standard user's machine
+// key grants reading only ("D:P(A;;KR;;;WD)").
+LSTATUS SetKeyAccess(const std::wstring& subkey, const wchar_t* sddl) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor, nullptr)) {
+        return static_cast<LSTATUS>(GetLastError());
+    }
+    HKEY key = nullptr;
+    LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, subkey.c_str(), 0, WRITE_DAC, &key);
+    if (status == ERROR_SUCCESS) {
+        status = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor);
+        RegCloseKey(key);
+    }
+    LocalFree(descriptor);
+    return status;
+}
+
+// The machine Path of a user without administrator rights: like the registry
+// row it replaces, the tag fails nothing when the value cannot be written,
+// so the installation goes on without its entry and removal has nothing to do.
+TEST(ListEntry, AValueThatCannotBeWrittenFailsNothing) {
+    const std::wstring subkey = L"Software\\ZanvoTests\\ListLocked";
+    const std::wstring path = L"%SystemRoot%;C:\\Zanvo";
+    RegistryWriteValue(L"HKCU\\" + subkey, L"Path", REG_EXPAND_SZ, path.c_str(),
+                       static_cast<DWORD>((path.size() + 1) * 2));
+    ASSERT_EQ(SetKeyAccess(subkey, L"D:P(A;;KR;;;WD)"), ERROR_SUCCESS);
+    ASSERT_EQ(RegistryWriteValue(L"HKCU\\" + subkey, L"Other", REG_SZ, L"", 2), ERROR_ACCESS_DENIED);
+
+    const std::string xml =
+        "<install errorscope='global'><package>"
+        "<listentry action='add' valname='HKCU\\Software\\ZanvoTests\\ListLocked\\Path' entry='D:\\Apps'/>"
+        "<listentry action='remove' valname='HKCU\\Software\\ZanvoTests\\ListLocked\\Path' entry='C:\\Zanvo'/>"
+        "<listentry action='add' valname='HKCU\\Software\\ZanvoTests\\ListLocked\\New\\Path' entry='D:\\Apps'/>"
+        "<listentry action='add' valname='HKNOWHERE\\Software\\Path' entry='D:\\Apps'/>"
+        "<probe id='after'/></package></install>";
+    const ScriptRun run = RunXml(xml);
+    EXPECT_EQ(run.result, 0) << WideToUtf8(run.statusLine);
+    EXPECT_EQ(run.ran, std::vector<std::wstring>{L"after"});
+    EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, subkey, L"Path"), path);
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, subkey + L"\\New"));
+
+    EXPECT_EQ(SetKeyAccess(subkey, L"D:P(A;;KA;;;WD)"), ERROR_SUCCESS);
+    RemoveRegistryTree(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListLocked");
 }
 
 }  // namespace

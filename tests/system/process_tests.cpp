@@ -161,6 +161,41 @@ TEST_F(Regdll, MissingLibraryFailsAndNoPathDoesNothing) {
     EXPECT_EQ(nothing.action, L"");
 }
 
+// The system's own regsvr32.exe, by its full path: a program of that name
+// planted beside the installer (a downloads folder) or in the current folder
+// would otherwise run with the installer's rights. The planted program is the
+// demo product's setup helper, which writes regsvr32.exe.log beside itself
+// when it starts.
+TEST_F(Regdll, AProgramOfThatNameBesideTheProgramOrInTheCurrentFolderNeverRuns) {
+    const TempDir current(L"planted");
+    const struct {
+        const char* name;
+        std::wstring folder;
+    } places[] = {{"beside_the_program", ProgramFolder()}, {"current_folder", current.Path()}};
+    // Wine would run its own program of that name even before a planted one.
+    wchar_t overrides[512] = {};
+    GetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides, 512);
+    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", (std::wstring(overrides) + L";regsvr32.exe=n,b").c_str());
+    wchar_t previousFolder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, previousFolder);
+    SetCurrentDirectoryW(current.Path().c_str());
+    const std::wstring library = HelperPath(L"register_helper.dll");
+    for (const auto& place : places) {
+        const std::wstring planted = place.folder + L"\\regsvr32.exe";
+        ASSERT_TRUE(CopyFileW(HelperPath(L"winsetup64.exe").c_str(), planted.c_str(), FALSE)) << place.name;
+        RemoveRegistryTree(HKEY_CURRENT_USER, key);
+        const TagRun run = RunTag<CRegdllHandler>({{L"path", ToCi(library)}});
+        EXPECT_EQ(run.result, 0) << place.name;
+        EXPECT_EQ(run.action, L"Launch regsvr32.exe /s \"" + library + L"\"") << place.name;
+        EXPECT_EQ(State(), L"registered") << place.name;
+        EXPECT_FALSE(PathExists(planted + L".log")) << place.name << ": the planted program ran";
+        DeleteFileW(planted.c_str());
+        DeleteFileW((planted + L".log").c_str());
+    }
+    SetCurrentDirectoryW(previousFolder);
+    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides);
+}
+
 // A running window helper: "close" ends with 7 on WM_CLOSE, "ignore" does not.
 class WindowHelper {
 public:

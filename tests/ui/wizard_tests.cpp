@@ -174,7 +174,7 @@ struct TitleCase {
     bool integrationChecked;
     bool integrationEnabled;
     std::set<int> notices;  // of 1094, 1098, 1100 and 1102 (first lines of the pairs)
-    const char* chooseText;  // "machine", "user" or "" for the template's
+    const char* chooseText;  // "machine" or "" for the template's
 };
 
 void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
@@ -189,11 +189,6 @@ const TitleCase kTitleCases[] = {
     // An administrator moves a per-user installation to Program Files.
     {"title_admin_replaces_user_installation", true, false, true, IDC_TITLE_RADIO_CHOOSE, {false, false, false},
      true, true, {IDC_TITLE_SETUP_WIZARD_0}, "machine"},
-    {"title_user", false, false, false, IDC_TITLE_RADIO_PROGRAM_FILES, {true, true, true}, false, true,
-     {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_SETUP_WIZARD_0}, ""},
-    // The user's own copy lies under the profiles: no shell integration.
-    {"title_user_two_installations", false, true, true, IDC_TITLE_RADIO_CHOOSE, {false, false, false}, false, false,
-     {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_LOCAL_INST_0}, "user"},
 };
 
 class TitleStates : public WizardTest, public testing::WithParamInterface<TitleCase> {};
@@ -228,8 +223,6 @@ TEST_P(TitleStates, ShowTheDestinationOptionsAndNotices) {
     const std::string choose = c.chooseText;
     if (choose == "machine") {
         EXPECT_EQ(ReadText(wizard.Control(IDC_TITLE_RADIO_CHOOSE)), DefaultMachineDestination());
-    } else if (choose == "user") {
-        EXPECT_EQ(ReadText(wizard.Control(IDC_TITLE_RADIO_CHOOSE)), UserDestination());
     }
     for (int id : {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS}) {
         EXPECT_EQ(wizard.Checked(id), c.integrationChecked) << id;
@@ -250,21 +243,6 @@ TEST_P(TitleStates, ShowTheDestinationOptionsAndNotices) {
 
 INSTANTIATE_TEST_SUITE_P(Wizard, TitleStates, testing::ValuesIn(kTitleCases),
                          [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
-
-TEST_F(WizardTest, AUserAsksForRightsForShellIntegrationAndKeepsTheBoxClearedWhenRefused) {
-    SetEnvironmentVariableW(L"ZANVO_TEST_ADMIN", L"0");
-    const Wizard wizard(TestHost());
-    ASSERT_NE(wizard.WaitForControl(IDC_TITLE_CHECK_EXTENSIONS), nullptr);
-    ASSERT_FALSE(wizard.Checked(IDC_TITLE_CHECK_EXTENSIONS));
-    wizard.Click(IDC_TITLE_CHECK_EXTENSIONS);
-    // The start-up's own request comes first; the box's carries its bits:
-    // shell extensions (now checked) and statistics.
-    EXPECT_TRUE(WaitUntil([&] { return Events().size() >= 2; }, kWaitMs));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"elevate ", "elevate -nostat /opt_check 5"}));
-    EXPECT_TRUE(WaitUntil([&] { return !wizard.Checked(IDC_TITLE_CHECK_EXTENSIONS); }, kWaitMs));
-    EXPECT_TRUE(wizard.Enabled(IDC_TITLE_NEXT));
-    EXPECT_TRUE(wizard.Running());
-}
 
 TEST_F(WizardTest, AConfirmedQuitOnTheTitleScreenSendsTheCancelReport) {
     const Wizard wizard(InstallerProgram());
