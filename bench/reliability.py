@@ -92,7 +92,9 @@ class Machine:
 
     def __init__(self, port):
         self.base = "http://127.0.0.1:%d" % port
-        self.env = dict(os.environ, WINEPREFIX=PREFIX, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        # No menu entries or desktop files for the links it makes on the machine outside the prefix.
+        self.env = dict(os.environ, WINEPREFIX=PREFIX, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d")
         self.user = os.environ.get("USER") or "root"
         self.downloads = "C:\\users\\%s\\Downloads" % self.user
         self.installer = self.downloads + "\\installer.exe"
