@@ -30,11 +30,11 @@ also carries out deletions left to the next restart), and counts both. Per phase
                  the start's recovery) must leave the previous installation
                  byte for byte or the new one complete; installer.exe /silent
                  then completes the update; then the uninstallation.
-  uninstall      the uninstallation is killed; the user starts it again (the
-                 uninstaller left in the product's folder, or the downloaded
-                 installer.exe with the same uninstall.xml when that one is
-                 gone): it must succeed and the machine must be as before
-                 the installation.
+  uninstall      the uninstallation is killed; while anything of the product
+                 is left, the user starts it again (the uninstaller left in
+                 the product's folder, or the downloaded installer.exe with
+                 the same uninstall.xml when that one is gone): it must
+                 succeed and the machine must be as before the installation.
   failed-update  each of the three downloads of an update refused, cut short
                  or stalled: the previous installation byte for byte.
 "Complete" compares the machine's picture (files with their SHA-256, the
@@ -389,25 +389,27 @@ class Runner:
         self.rows.append(("update", counts, "the new version complete after the re-run"))
 
     def phase_uninstall(self):
-        counts = dict(cycles=0, killed=0, complete=0, clean=0)
+        counts = dict(cycles=0, killed=0, complete=0, clean=0, again=0)
         for i in range(self.kills):
             self.make_installed()
             delay = self.rng.uniform(0, self.t_uninstall)
             killed = self.m.killed_run(delay, DEST + "\\installer.exe", DEST + "\\uninstall.xml", "/silent")
-            # Started again by the user only when it had not ended.
-            code = 0
-            if killed:
-                code = self.m.uninstall()
+            # Started again by the user when it had not ended and something of the product is still there
+            # (a kill after its last step leaves nothing to finish).
+            self.m.wait_gone(DEST, 5)
+            again = killed and self.m.picture() != self.clean
+            code = self.m.uninstall() if again else None
             self.m.wait_gone(DEST)
             clean = self.m.picture() == self.clean
-            self.count(counts, killed, code == 0, clean)
+            counts["again"] += again
+            self.count(counts, killed, code in (0, None), clean)
             self.note("uninstall kill %d at %.3f s: killed %s, started again %s, clean %s"
-                      % (i + 1, delay, killed, code, clean))
+                      % (i + 1, delay, killed, "-" if code is None else code, clean))
             if not clean:
                 self.note("left: %s" % differences(self.clean, self.m.picture()))
                 self.note("log: %s" % open(linux_path(self.m.log), encoding="utf-8", errors="replace").read()[-1500:])
                 self.make_clean()
-        self.rows.append(("uninstall", counts, "a killed uninstallation started again ended"))
+        self.rows.append(("uninstall", counts, "an unfinished uninstallation started again ended"))
 
     def phase_failed_update(self):
         counts = dict(cycles=0, killed=0, complete=0, clean=0)
@@ -440,15 +442,17 @@ class Runner:
 
     def report(self):
         print()
-        print("%-14s %7s %7s  %-44s %9s  %s" % ("phase", "cycles", "killed", "measure", "value", "zero residue after uninstall"))
+        print("%-14s %7s %7s  %-50s %9s  %s" % ("phase", "cycles", "killed", "measure", "value", "zero residue after uninstall"))
         for name, c, measure in self.rows:
             n = c["cycles"]
-            print("%-14s %7d %7s  %-44s %8.1f%%  %.1f%% (%d/%d)"
+            print("%-14s %7d %7s  %-50s %8.1f%%  %.1f%% (%d/%d)"
                   % (name, n, c["killed"] if name != "failed update" else "-", measure, 100.0 * c["complete"] / n,
                      100.0 * c["clean"] / n, c["clean"], n))
             if "kept" in c:
-                print("%-14s %7s %7s  %-44s %8.1f%%" % ("", "", "", "previous or new kept after the next start",
+                print("%-14s %7s %7s  %-50s %8.1f%%" % ("", "", "", "previous or new kept after the next start",
                                                         100.0 * c["kept"] / n))
+            if "again" in c:
+                print("%-14s %7s %7s  %-50s %9d" % ("", "", "", "uninstallations left unfinished by the kill", c["again"]))
         ok = all(c["complete"] == c["cycles"] and c["clean"] == c["cycles"] for _, c, _ in self.rows)
         return 0 if ok else 1
 
