@@ -6,10 +6,13 @@
 #include <cwchar>
 #include <thread>
 
+#include "app/foreign_folder.h"
 #include "app/install_log.h"
 #include "app/installer_state_loading.h"
 #include "app/installer_switches.h"
+#include "app/previous_installation.h"
 #include "app/silent_run.h"
+#include "app/unfinished_uninstall.h"
 #include "files/folder_operations.h"
 #include "files/own_paths.h"
 #include "system/elevation.h"
@@ -63,6 +66,10 @@ int RunInstaller(HINSTANCE instance) {
             log.Write(L"bad argument: " + switches.badArgument);
             return kExitBadArguments;
         }
+        if (const std::wstring reason = ForeignFolderReason(switches.destination); !reason.empty()) {
+            log.Write(L"bad argument: /dir=" + switches.destination + L": " + reason);
+            return kExitBadArguments;
+        }
         // Nobody could answer an elevation prompt: the run keeps the rights it has.
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         return uninstall ? RunSilentUninstall(UninstallScriptArgument(GetCommandLineW())) : RunSilentInstall(switches);
@@ -74,14 +81,20 @@ int RunInstaller(HINSTANCE instance) {
         EnsureElevated();
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    if (!uninstall) {
+    // Before anything else, what an earlier run left half done: an
+    // uninstallation that did not end is finished on the uninstall screen,
+    // an update that did not end is undone.
+    const bool finishing = !uninstall && !UnfinishedUninstallDocument().empty();
+    if (!uninstall && !finishing) {
+        RecoverInterruptedUpdate();
         std::thread([] {
             GetInstallerState();
             SendLaunchReport();
         }).detach();
     }
     InstallerMainWindow window(instance);
-    window.PostSwitchScreen(uninstall ? RegistererOf<UninstallProgressScreen>() : RegistererOf<TitleScreen>());
+    window.PostSwitchScreen(uninstall || finishing ? RegistererOf<UninstallProgressScreen>()
+                                                   : RegistererOf<TitleScreen>());
     window.RunMessageLoop();
     return 0;
 }

@@ -86,11 +86,14 @@ private:
         WritePathRestore(product);
     }
 
-    // Only an installation that appended the destination to the machine Path
-    // touches it again, and takes out exactly that entry: every other change
-    // made since, and the value's %NAME% references, stay as they are.
+    // The machine Path entry belongs to the installation, not to the run
+    // that added it: whichever install, update or repair appended it, the
+    // uninstall document takes it out (an entry naming the folder is dead
+    // once the folder is gone). The undo document takes out only what its
+    // own run appended. Exactly that entry goes: every other change made
+    // since, and the value's %NAME% references, stay as they are.
     void WritePathRestore(XMLElement* product) {
-        if (!c_.pathmissing) {
+        if (kind_ == RemovalKind::Undo && !c_.pathmissing) {
             return;
         }
         doc_.Add(product, "listentry",

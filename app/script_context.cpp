@@ -12,10 +12,14 @@
 #include "ui/localizer.h"
 
 ScriptPaths DefaultScriptPaths() {
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temp);
-    const std::wstring folder = EnsureTrailingSeparator(temp);
+    const std::wstring folder = TemporaryFolder();
     return ScriptPaths{folder + L"zanvo_install.xml", folder + L"zanvo_uninstall.xml", folder + L"zanvo_undo.xml"};
+}
+
+void DeleteScriptFiles(const ScriptPaths& paths) {
+    for (const std::wstring* document : {&paths.install, &paths.uninstall, &paths.undo}) {
+        DeleteFileW(document->c_str());
+    }
 }
 
 ScriptContext CurrentScriptContext() {

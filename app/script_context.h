@@ -12,6 +12,8 @@ PackageHashes ConfiguredPackageHashes();
 // The temporary folder followed by zanvo_install.xml, zanvo_uninstall.xml and
 // zanvo_undo.xml.
 ScriptPaths DefaultScriptPaths();
+// Deletes the three documents, when an installation does not start after all.
+void DeleteScriptFiles(const ScriptPaths& paths);
 
 // The vendor service, the interface language, the running installer's own
 // path, the machine Path as it is now, the shortcut folders and the hashes.

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <memory>
+
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "files/system_results.h"
@@ -42,4 +45,12 @@ int32_t WriteScriptFile(const std::wstring& path, const std::string& text) {
         return LastErrorResult();
     }
     return WriteAll(file.get(), text.data(), static_cast<DWORD>(text.size()));
+}
+
+bool ReadScriptFile(const std::wstring& path, tinyxml2::XMLDocument& document) {
+    struct FileCloser {
+        void operator()(FILE* file) const { fclose(file); }
+    };
+    const std::unique_ptr<FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
+    return file && document.LoadFile(file.get()) == tinyxml2::XML_SUCCESS;
 }

@@ -20,12 +20,6 @@ const wchar_t kScriptName[] = L"cleaner.bat";
 
 using Variable = std::pair<std::wstring, std::wstring>;
 
-std::wstring TempFolder() {
-    wchar_t folder[MAX_PATH + 1];
-    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-    return length > 0 && length <= MAX_PATH ? std::wstring(folder, length) : std::wstring();
-}
-
 // This process's environment with the variables set (replaced when present),
 // as a block for CreateProcessW.
 std::wstring EnvironmentWith(const std::vector<Variable>& variables) {
@@ -108,7 +102,7 @@ std::string RemovalScriptText(bool withFolder) {
 }
 
 int32_t StartRemovalScript(std::wstring_view program, std::wstring_view folder) {
-    const std::wstring temp = TempFolder();
+    const std::wstring temp = TemporaryFolder();
     if (temp.empty()) {
         return LastErrorResult();
     }

@@ -7,7 +7,9 @@
 #include "app/destination_choice.h"
 #include "app/install_log.h"
 #include "app/installer_state_loading.h"
+#include "app/previous_installation.h"
 #include "app/script_context.h"
+#include "app/unfinished_uninstall.h"
 #include "common/result_codes.h"
 #include "engine/followed_run.h"
 #include "engine/status_line.h"
@@ -110,16 +112,66 @@ std::wstring ChooseForSilentInstall(InstallerState& state, bool admin, const Ins
     return std::wstring();
 }
 
+// An uninstallation that did not end is run again to its end; true when
+// there was one. `ownFolderRemoved`: it removed the folder this program runs
+// from, so nothing more may run from it.
+bool FinishUnfinishedUninstall(int& exitCode, bool& ownFolderRemoved) {
+    if (UnfinishedUninstallDocument().empty()) {
+        return false;
+    }
+    const std::wstring document = StartUninstallation(std::wstring());
+    const std::wstring folder = FolderRemovedBy(document);
+    exitCode = ExitCodeOf(RunDocument(document, L"uninstall"));
+    ClearUnfinishedUninstall();
+    ownFolderRemoved = !folder.empty() && HoldsOwnFolder(folder);
+    return true;
+}
+
+// The install document with the undo document after a failure; an update
+// keeps the installation it replaces until it has succeeded.
+int InstallWithRollback(const InstallerState& state, bool admin, const ScriptPaths& paths) {
+    InstallLog& log = GetInstallLog();
+    const bool update = state.isUpdate;
+    if (update) {
+        const int32_t preserved = PreserveInstallation(PartsOfInstallation(state, admin), paths.undo);
+        if (preserved != RESULT_SUCCESS) {
+            DeleteScriptFiles(paths);
+            return Refuse(L"the installation in " + Destination(state, admin) + L" could not be kept for the "
+                          L"time of the update: " + ErrorText(preserved));
+        }
+        log.Write(L"the installation in " + Destination(state, admin) + L" is kept until the update has succeeded");
+    }
+    const RunOutcome install = RunDocument(paths.install, L"install");
+    if (install.failed) {
+        RunDocument(paths.undo, L"undo");
+        if (update) {
+            PutBackPreservedInstallation();
+        }
+    } else if (update) {
+        DiscardPreservedInstallation();
+    }
+    return ExitCodeOf(install);
+}
+
 }  // namespace
 
 int RunSilentInstall(const InstallerSwitches& switches) {
     InstallLog& log = GetInstallLog();
+    int exitCode = kExitFailed;
+    // Before anything else, what an earlier run left half done.
+    bool ownFolderRemoved = false;
+    if (FinishUnfinishedUninstall(exitCode, ownFolderRemoved) && ownFolderRemoved) {
+        log.Write(L"this copy of the installer was in the removed folder; nothing more runs from it");
+        log.Write(L"exit code: " + std::to_wstring(exitCode));
+        return exitCode;
+    }
+    RecoverInterruptedUpdate();
     InstallerState& state = GetInstallerState();
     const bool admin = IsUserAdmin();
     // As the wizard does at its start, whatever the statistics box says.
     std::thread launchReport(SendLaunchReport);
     const std::wstring refusal = ChooseForSilentInstall(state, admin, switches);
-    int exitCode = kExitFailed;
+    exitCode = kExitFailed;
     if (!refusal.empty()) {
         exitCode = Refuse(refusal);
     } else {
@@ -132,11 +184,7 @@ int RunSilentInstall(const InstallerSwitches& switches) {
         if (written != 0) {
             exitCode = Refuse(L"the documents could not be written: " + ErrorText(written));
         } else {
-            const RunOutcome install = RunDocument(paths.install, L"install");
-            exitCode = ExitCodeOf(install);
-            if (install.failed) {
-                RunDocument(paths.undo, L"undo");
-            }
+            exitCode = InstallWithRollback(state, admin, paths);
         }
     }
     launchReport.join();
@@ -146,12 +194,13 @@ int RunSilentInstall(const InstallerSwitches& switches) {
 
 int RunSilentUninstall(const std::wstring& script) {
     InstallLog& log = GetInstallLog();
-    log.Write(L"uninstall document: " + script);
     int exitCode = kExitFailed;
     if (!IsUserAdmin() && !IsFolderWritable(GetOwnModuleFolder())) {
+        log.Write(L"uninstall document: " + script);
         log.Write(L"not uninstalled: removing " + GetOwnModuleFolder() + L" needs administrator rights");
     } else {
-        exitCode = ExitCodeOf(RunDocument(script, L"uninstall"));
+        exitCode = ExitCodeOf(RunDocument(StartUninstallation(script), L"uninstall"));
+        ClearUnfinishedUninstall();
     }
     log.Write(L"exit code: " + std::to_wstring(exitCode));
     return exitCode;

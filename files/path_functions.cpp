@@ -94,6 +94,12 @@ std::wstring CurrentDirectory() {
     return folder;
 }
 
+std::wstring TemporaryFolder() {
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    return length > 0 && length <= MAX_PATH ? EnsureTrailingSeparator(std::wstring_view(folder, length)) : std::wstring();
+}
+
 std::wstring FullPath(std::wstring_view path) {
     const std::wstring input(path);
     const DWORD needed = GetFullPathNameW(input.c_str(), 0, nullptr, nullptr);

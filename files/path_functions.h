@@ -29,6 +29,8 @@ bool StartsWithNoCase(std::wstring_view prefix, std::wstring_view text);
 
 // The process's current directory.
 std::wstring CurrentDirectory();
+// The user's temporary folder, ending in "\"; empty when Windows cannot tell.
+std::wstring TemporaryFolder();
 
 // The absolute form of a path (relative parts resolved against the current
 // directory, "." and ".." folded); the path itself when that fails.

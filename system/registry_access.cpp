@@ -60,29 +60,38 @@ RegistryRoot ParseRegistryRoot(std::wstring_view rootName, std::wstring_view use
     return {};
 }
 
+ResolvedRegistryPath ResolveRegistryPath(const std::wstring& keyPath) {
+    const std::vector<std::wstring> components = SplitPathComponents(keyPath);
+    const RegistryRoot root = ParseRegistryRoot(components.empty() ? std::wstring() : components.front());
+    if (root.key == nullptr) {
+        return {};
+    }
+    // The components are joined with "\" because "/" is an ordinary
+    // character in a key name.
+    ResolvedRegistryPath resolved{root.key, root.prefix};
+    for (size_t i = 1; i < components.size(); ++i) {
+        if (!resolved.subkey.empty()) {
+            resolved.subkey += L'\\';
+        }
+        resolved.subkey += components[i];
+    }
+    return resolved;
+}
+
 int32_t RegistryWriteValue(const std::wstring& keyPath, const std::wstring& valueName, DWORD type,
                            const void* data, DWORD size) {
     if (keyPath.empty()) {
         return ERROR_SUCCESS;
     }
-    const std::vector<std::wstring> components = SplitPathComponents(keyPath);
-    const RegistryRoot root = ParseRegistryRoot(components.empty() ? std::wstring() : components.front());
-    if (root.key == nullptr) {
+    const ResolvedRegistryPath path = ResolveRegistryPath(keyPath);
+    if (path.root == nullptr) {
         return ERROR_FILE_NOT_FOUND;
     }
-    // One call creates every missing key; the components are joined with
-    // "\" because "/" is an ordinary character in a key name.
-    std::wstring subkey = root.prefix;
-    for (size_t i = 1; i < components.size(); ++i) {
-        if (!subkey.empty()) {
-            subkey += L'\\';
-        }
-        subkey += components[i];
-    }
+    // One call creates every missing key.
     RegistryKey key;
-    if (subkey.empty()) {
-        key = RegistryKey::Adopt(root.key);
-    } else if (const LSTATUS status = CreateRegistryKey(root.key, subkey, key); status != ERROR_SUCCESS) {
+    if (path.subkey.empty()) {
+        key = RegistryKey::Adopt(path.root);
+    } else if (const LSTATUS status = CreateRegistryKey(path.root, path.subkey, key); status != ERROR_SUCCESS) {
         return status;
     }
     return RegSetValueExW(key.Get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data), size);

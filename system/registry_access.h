@@ -27,6 +27,14 @@ RegistryRoot ParseRegistryRoot(std::wstring_view rootName);
 // The same with the SID given (empty: no redirection).
 RegistryRoot ParseRegistryRoot(std::wstring_view rootName, std::wstring_view userSid);
 
+// A key path with its root name resolved: the root key and the subkey below
+// it, with the redirection prefix in front. No key for a bad root name.
+struct ResolvedRegistryPath {
+    HKEY root = nullptr;
+    std::wstring subkey;
+};
+ResolvedRegistryPath ResolveRegistryPath(const std::wstring& keyPath);
+
 // Creates every key on `keyPath` (root name first, no value name) and sets
 // one value. Returns the Windows error code: 2 for an invalid root, else that
 // of the call that failed. An empty key path writes nothing and gives 0; a

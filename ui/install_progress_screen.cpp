@@ -4,7 +4,9 @@
 
 #include "app/install_log.h"
 #include "app/installer_state_loading.h"
+#include "app/previous_installation.h"
 #include "app/script_context.h"
+#include "common/result_codes.h"
 #include "engine/status_line.h"
 #include "engine/xml_processor.h"
 #include "resources/resource_ids.h"
@@ -55,9 +57,30 @@ void InstallProgressScreen::OnInit(HWND dialog) {
     }
     EmbedBrowser(GetDlgItem(dialog, IDC_PROGRESS_BROWSER_HOST));
     pages_.CheckFirstPage(dialog);
+    if (!PreserveForUpdate()) {
+        return;
+    }
     Owner().SetTrayMode(true);
     StartWorker(installScriptPath_);
     SetTimer(dialog, TIMER_PAGES, TIMER_PAGES_PERIOD_MS, nullptr);
+}
+
+bool InstallProgressScreen::PreserveForUpdate() {
+    const InstallerState& state = GetInstallerState();
+    if (!state.isUpdate) {
+        return true;
+    }
+    const int32_t result = PreserveInstallation(PartsOfInstallation(state, IsUserAdmin()), undoScriptPath_);
+    if (result == RESULT_SUCCESS) {
+        preserved_ = true;
+        return true;
+    }
+    // Nothing has changed: the documents go, and so does the program.
+    GetInstallLog().Write(L"the installation could not be kept for the time of the update: " + ErrorText(result));
+    DeleteScriptFiles(DefaultScriptPaths());
+    MessageBoxW(Owner().Window(), ErrorText(result).c_str(), L"Error", MB_ICONERROR);
+    Owner().Abort(true);
+    return false;
 }
 
 void InstallProgressScreen::StartWorker(const std::wstring& script) {
@@ -110,6 +133,9 @@ void InstallProgressScreen::PollStatus() {
             if (!error.empty() && !IsReportedNetworkError(error)) {
                 MessageBoxW(Owner().Window(), error.c_str(), L"Error", MB_ICONERROR);
             }
+            if (preserved_) {
+                PutBackPreservedInstallation();
+            }
             Owner().Abort(true);
         } else if (!error.empty()) {
             if (!IsReportedNetworkError(error)) {
@@ -118,6 +144,9 @@ void InstallProgressScreen::PollStatus() {
             BackFromTray();
             StartUndo();
         } else {
+            if (preserved_) {
+                DiscardPreservedInstallation();
+            }
             BackFromTray();
             if (GetStatusField(fields, L"reboot") == L"true") {
                 Owner().PostSwitchScreen(RegistererOf<FinishScreenReboot>());

@@ -31,6 +31,9 @@ private:
     void PollStatus();
     void BackFromTray();
     void StartUndo();
+    // An update keeps the installation it replaces until it has succeeded;
+    // false when it could not (the update must not start then).
+    bool PreserveForUpdate();
 
     std::wstring installScriptPath_;
     std::wstring undoScriptPath_;
@@ -39,5 +42,6 @@ private:
     HWND progressBar1_ = nullptr;
     HWND progressBar2_ = nullptr;
     bool undoing_ = false;
+    bool preserved_ = false;
     PageRotation pages_;
 };

@@ -6,6 +6,8 @@
 #include <initializer_list>
 
 #include "app/install_log.h"
+#include "app/installer_entry.h"
+#include "app/unfinished_uninstall.h"
 #include "engine/status_line.h"
 #include "files/folder_operations.h"
 #include "files/own_paths.h"
@@ -57,7 +59,9 @@ void UninstallProgressScreen::OnInit(HWND dialog) {
             MakeHyperlink(GetDlgItem(dialog, id), RGB(255, 0, 0), false);
         }
     }
-    if (CommandLineSkipsQuestion(GetCommandLineW())) {
+    // Shown in install mode, the screen finishes an uninstallation that did
+    // not end: the user had asked for it already.
+    if (CommandLineSkipsQuestion(GetCommandLineW()) || !IsUninstallCommandLine(GetCommandLineW())) {
         PostMessageW(dialog, WM_COMMAND, IDC_UNINSTALL_START, 0);
     }
 }
@@ -89,9 +93,7 @@ void UninstallProgressScreen::StartUninstall() {
     }
     EnableWindow(GetDlgItem(Window(), IDC_UNINSTALL_START), FALSE);
     SettleFocus();
-    const std::wstring script = UninstallScriptArgument(GetCommandLineW());
-    GetInstallLog().Write(L"uninstall document: " + script);
-    worker_.Start(processor_, script);
+    worker_.Start(processor_, StartUninstallation(UninstallScriptArgument(GetCommandLineW())));
     SetTimer(Window(), TIMER_STATUS, TIMER_STATUS_PERIOD_MS, nullptr);
 }
 
@@ -112,6 +114,7 @@ void UninstallProgressScreen::PollStatus() {
     }
     KillTimer(dialog, TIMER_STATUS);
     GetInstallLog().WriteResult(L"uninstall", worker_.Result());
+    ClearUnfinishedUninstall();
     if (leaveMessage_ != 0) {
         const std::wstring page = ServiceBaseUrl() + L"/support.jsp?src=uninstall";
         ShellExecuteW(nullptr, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

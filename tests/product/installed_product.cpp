@@ -2,14 +2,22 @@
 
 #include <shlobj.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
 #include "app/installer_state_loading.h"
 #include "common/text_conversion.h"
 #include "engine/global_params.h"
+#include "files/path_functions.h"
 #include "system/registry_access.h"
 #include "system/registry_key.h"
 #include "system/service_url.h"
 #include "tests/net/service_client.h"
 #include "tests/support/test_support.h"
+#include "tools/gui-driver/gui_driver.h"
 
 const wchar_t kEnvironmentKey[] = L"System\\CurrentControlSet\\Control\\Session Manager\\Environment";
 const wchar_t kUninstallSubkey[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZanvoArchiver";
@@ -32,16 +40,20 @@ std::wstring Global(const wchar_t* name) { return ToWide(GetGlobalParam(name)); 
 
 std::wstring VcredistPath() { return Global(L"CommonProgramFiles") + L"\\vcredist.exe"; }
 
-MachineSnapshot ProductPicture() {
+MachineSnapshot ProductPicture(bool contents) {
     const std::wstring destination = DefaultMachineDestination();
+    const std::wstring temp = TemporaryFolder();
     return MachineSnapshot::Take(
         {destination, VcredistPath(), Global(L"ALL_USERS_DESKTOP") + L"\\Zanvo Archiver.lnk",
          Global(L"ALL_USERS_START_MENU_PROGRAMS") + L"\\Zanvo Archiver", Global(L"USER_DESKTOP") + L"\\Zanvo Archiver.lnk",
-         Global(L"USER_START_MENU_PROGRAMS") + L"\\Zanvo Archiver"},
+         Global(L"USER_START_MENU_PROGRAMS") + L"\\Zanvo Archiver", destination + L".before-update",
+         temp + L"zanvo_previous_installation.xml", temp + L"zanvo_previous_installation",
+         temp + L"zanvo_unfinished_uninstall.xml"},
         {{HKEY_LOCAL_MACHINE, L"Software\\ZanvoSoft"},
          {HKEY_CURRENT_USER, L"Software\\ZanvoSoft"},
          {HKEY_LOCAL_MACHINE, kUninstallSubkey},
-         {HKEY_LOCAL_MACHINE, kEnvironmentKey}});
+         {HKEY_LOCAL_MACHINE, kEnvironmentKey}},
+        contents);
 }
 
 std::vector<std::wstring> UnexpectedDifferences(const MachineSnapshot& before, const MachineSnapshot& after) {
@@ -68,6 +80,11 @@ void CleanProductFromMachine(const std::wstring& originalPath) {
     }
     for (const wchar_t* folder : {L"ALL_USERS_START_MENU_PROGRAMS", L"USER_START_MENU_PROGRAMS"}) {
         RemoveTreeForTest(Global(folder) + L"\\Zanvo Archiver");
+    }
+    const std::wstring temp = TemporaryFolder();
+    for (const std::wstring& kept : {DefaultMachineDestination() + L".before-update", temp + L"zanvo_previous_installation",
+                                     temp + L"zanvo_previous_installation.xml", temp + L"zanvo_unfinished_uninstall.xml"}) {
+        RemoveTreeForTest(kept);
     }
     if (!originalPath.empty() && ReadMachinePath() != originalPath) {
         RegistryWriteValue(std::wstring(L"HKEY_LOCAL_MACHINE\\") + kEnvironmentKey, L"Path", REG_EXPAND_SZ,
@@ -127,6 +144,28 @@ bool WaitUntilGone(const std::wstring& path, int seconds) {
         Sleep(100);
     }
     return false;
+}
+
+int RunToEnd(const std::wstring& program, const std::wstring& arguments) {
+    const DrivenProcess process(L"\"" + program + L"\" " + arguments);
+    DWORD code = 0;
+    return process.WaitForExit(180000, &code) ? static_cast<int>(code) : -1;
+}
+
+std::vector<std::string> LogLines(const std::wstring& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFileBytes(path));
+    const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (.*)\r)");
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_match(line, match, stamped)) << line;
+        lines.push_back(match.size() > 1 ? match[1].str() : line);
+    }
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& prefix) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
 }
 
 std::unique_ptr<RunningProgram> HoldInstallerCopyInUse(const std::wstring& destination) {

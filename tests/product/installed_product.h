@@ -19,8 +19,9 @@ extern const char* const kPackages[3];
 std::wstring Global(const wchar_t* name);
 std::wstring VcredistPath();
 
-// The files, folders and keys an installation may touch.
-MachineSnapshot ProductPicture();
+// The files, folders and keys an installation may touch, and what an update
+// keeps beside them while it runs; with `contents` the files' bytes count too.
+MachineSnapshot ProductPicture(bool contents = false);
 // Differences apart from the UID, which stays by design (and the keys that
 // hold it), and the vendor's empty HKCU key: removal deletes the product's
 // own key, never the vendor's, which other products of the vendor may share.
@@ -41,6 +42,15 @@ std::string Joined(const std::vector<std::string>& lines);
 void Route(const char* path, const wchar_t* options);
 
 bool WaitUntilGone(const std::wstring& path, int seconds);
+
+// Runs a program to its end; its exit code, or -1 when it did not end in
+// three minutes.
+int RunToEnd(const std::wstring& program, const std::wstring& arguments);
+
+// The lines of an installer's log without their time stamps; every line
+// must carry one.
+std::vector<std::string> LogLines(const std::wstring& path);
+bool HasLine(const std::vector<std::string>& lines, const std::string& prefix);
 
 // A program running from the destination's installer.exe (an uninstaller
 // left open, say): the installation can move it aside but not delete it, so

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,28 +23,10 @@
 
 namespace {
 
-constexpr DWORD kRunMs = 180000;
 const wchar_t kShellExtensionKey[] = L"Software\\ZanvoSoft\\DemoShellExtension";
 
 std::wstring Program(const wchar_t* name) { return ProgramFolder() + L"\\" + name; }
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
-// The log's lines without their time stamps; every line must carry one.
-std::vector<std::string> LogLines(const std::wstring& path) {
-    std::vector<std::string> lines;
-    std::istringstream in(ReadFileBytes(path));
-    const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} (.*)\r)");
-    for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        EXPECT_TRUE(std::regex_match(line, match, stamped)) << line;
-        lines.push_back(match.size() > 1 ? match[1].str() : line);
-    }
-    return lines;
-}
-
-bool HasLine(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-}
 
 class SilentInstall : public testing::Test {
 protected:
@@ -71,11 +51,8 @@ protected:
         RegDeleteTreeW(HKEY_CURRENT_USER, kShellExtensionKey);
     }
 
-    // Runs a program to its end; its exit code, or -1 when it did not end.
     static int Run(const std::wstring& program, const std::wstring& arguments) {
-        const DrivenProcess process(Quoted(program) + L" " + arguments);
-        DWORD code = 0;
-        return process.WaitForExit(kRunMs, &code) ? static_cast<int>(code) : -1;
+        return RunToEnd(program, arguments);
     }
     int Install(const std::wstring& arguments, const wchar_t* program = L"installer.exe") const {
         return Run(Program(program), L"/silent /log=" + Quoted(log_) + (arguments.empty() ? L"" : L" " + arguments));

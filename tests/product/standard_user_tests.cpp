@@ -120,13 +120,18 @@ MachineSnapshot MachineWidePicture() {
     return MachineSnapshot::Take(folders, {{HKEY_LOCAL_MACHINE, L"Software"}, {HKEY_LOCAL_MACHINE, kSessionManagerKey}});
 }
 
-// The product's places in the user's profile and HKCU, and the documents an
-// installation leaves in the temporary folder while it runs.
-MachineSnapshot UserProductPicture() {
+// The product's places in the user's profile and HKCU, the documents an
+// installation leaves in the temporary folder while it runs, and what an
+// update keeps beside the installation; with `contents` the files' bytes
+// count too.
+MachineSnapshot UserProductPicture(bool contents = false) {
     const ScriptPaths documents = DefaultScriptPaths();
+    const std::wstring temp = FolderPart(documents.install) + L"\\";
     return MachineSnapshot::Take({UserDestination(), UserDesktopLink(), UserMenuFolder(), documents.install,
-                                  documents.uninstall, documents.undo, FolderPart(documents.install) + L"\\cleaner.bat"},
-                                 {{HKEY_CURRENT_USER, L"Software\\ZanvoSoft"}});
+                                  documents.uninstall, documents.undo, temp + L"cleaner.bat",
+                                  UserDestination() + L".before-update", temp + L"zanvo_previous_installation.xml",
+                                  temp + L"zanvo_unfinished_uninstall.xml"},
+                                 {{HKEY_CURRENT_USER, L"Software\\ZanvoSoft"}}, contents);
 }
 
 struct Pictures {
@@ -331,6 +336,27 @@ TEST_F(StandardUser, UpdatesHisOwnInstallation) {
     ExpectMachineUnchanged(installed, "after the update");
     const std::vector<std::wstring> changed = installed.user.DifferencesTo(UserProductPicture());
     EXPECT_TRUE(changed.empty()) << "the update changed in the profile:\n" << Text(changed);
+    EXPECT_EQ(SilentUninstall(UserDestination()), kExitSuccess) << Log();
+    EXPECT_TRUE(WaitUntilGone(UserDestination(), 30));
+    ExpectNothingLeft(before);
+}
+
+// His failed update is undone and his installation is back as it was, byte
+// for byte, kept meanwhile in his profile: nothing outside it changes.
+TEST_F(StandardUser, AFailedUpdateLeavesHisInstallationAsItWas) {
+    const Pictures before;
+    ASSERT_EQ(SilentInstall(), kExitSuccess) << Log();
+    ResetService(ServiceBaseUrl());
+    RemoveTreeForTest(log_);
+    const Pictures installed;
+    const MachineSnapshot previous = UserProductPicture(true);
+    Route(kPackages[2], L"status=404&text=gone");
+    EXPECT_EQ(SilentInstall(), kExitFailed) << Log();
+    EXPECT_TRUE(LogHas("the previous installation is back in place")) << Log();
+    ExpectMachineUnchanged(installed, "after the failed update");
+    const std::vector<std::wstring> changed = previous.DifferencesTo(UserProductPicture(true));
+    EXPECT_TRUE(changed.empty()) << "the failed update changed in the profile:\n" << Text(changed);
+    ResetService(ServiceBaseUrl());
     EXPECT_EQ(SilentUninstall(UserDestination()), kExitSuccess) << Log();
     EXPECT_TRUE(WaitUntilGone(UserDestination(), 30));
     ExpectNothingLeft(before);

@@ -2,11 +2,28 @@
 
 #include <cstdio>
 
+#include "files/sha256_digest.h"
 #include "system/registry_key.h"
 
 namespace {
 
-void AddFolder(const std::wstring& folder, MachineSnapshot& snapshot) {
+std::wstring ContentDigest(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return L"unreadable";
+    }
+    Sha256Digest digest;
+    std::vector<char> buffer(1 << 16);
+    DWORD read = 0;
+    while (ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) && read > 0) {
+        digest.Update(buffer.data(), read);
+    }
+    CloseHandle(file);
+    return digest.FinishHex();
+}
+
+void AddFolder(const std::wstring& folder, MachineSnapshot& snapshot, bool contents) {
     const DWORD attributes = GetFileAttributesW(folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return;
@@ -15,7 +32,8 @@ void AddFolder(const std::wstring& folder, MachineSnapshot& snapshot) {
         WIN32_FILE_ATTRIBUTE_DATA data{};
         GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data);
         snapshot.entries[L"file " + folder] =
-            std::to_wstring((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+            std::to_wstring((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow) +
+            (contents ? L" " + ContentDigest(folder) : std::wstring());
         return;
     }
     snapshot.entries[L"dir " + folder] = L"";
@@ -30,7 +48,7 @@ void AddFolder(const std::wstring& folder, MachineSnapshot& snapshot) {
     do {
         const std::wstring name = data.cFileName;
         if (name != L"." && name != L"..") {
-            AddFolder(folder + L"\\" + name, snapshot);
+            AddFolder(folder + L"\\" + name, snapshot, contents);
         }
     } while (FindNextFileW(find, &data));
     FindClose(find);
@@ -76,10 +94,11 @@ void AddKey(HKEY root, const std::wstring& path, MachineSnapshot& snapshot) {
 
 }  // namespace
 
-MachineSnapshot MachineSnapshot::Take(const std::vector<std::wstring>& folders, const std::vector<RegistryTree>& keys) {
+MachineSnapshot MachineSnapshot::Take(const std::vector<std::wstring>& folders, const std::vector<RegistryTree>& keys,
+                                      bool contents) {
     MachineSnapshot snapshot;
     for (const std::wstring& folder : folders) {
-        AddFolder(folder, snapshot);
+        AddFolder(folder, snapshot, contents);
     }
     for (const RegistryTree& tree : keys) {
         const std::wstring prefix = tree.root == HKEY_LOCAL_MACHINE ? L"HKLM\\" : L"HKCU\\";

@@ -15,8 +15,10 @@ struct RegistryTree {
 
 class MachineSnapshot {
 public:
-    // Entries are "file <path> <size>", "dir <path>", "value <key>\<name> <type> <hex data>".
-    static MachineSnapshot Take(const std::vector<std::wstring>& folders, const std::vector<RegistryTree>& keys);
+    // Entries are "file <path> <size>", "dir <path>", "value <key>\<name> <type> <hex data>"; with
+    // `contents` a file's size is followed by the SHA-256 of its bytes.
+    static MachineSnapshot Take(const std::vector<std::wstring>& folders, const std::vector<RegistryTree>& keys,
+                                bool contents = false);
 
     // Lines present in one snapshot and not the other, "+" for new, "-" for gone.
     std::vector<std::wstring> DifferencesTo(const MachineSnapshot& later) const;

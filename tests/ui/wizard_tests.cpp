@@ -322,8 +322,10 @@ TEST_F(WizardTest, TheHelpBoxListsTheSwitchesAndNothingElseHappens) {
     EXPECT_FALSE(HasProductRequest("/inst_launch"));
 }
 
-TEST_F(WizardTest, AFailedDownloadShowsTheErrorRollsBackAndQuits) {
-    const MachineSnapshot before = ProductPicture();
+// Install pressed while the main package is refused: the connection question
+// is answered Cancel, the error is shown, the undo document runs and the
+// wizard ends.
+void InstallWithTheMainPackageRefused() {
     Route(kPackages[2], L"status=404&text=not%20here");
     const Wizard wizard(InstallerProgram());
     ASSERT_NE(wizard.WaitForControl(IDC_TITLE_NEXT), nullptr);
@@ -340,10 +342,26 @@ TEST_F(WizardTest, AFailedDownloadShowsTheErrorRollsBackAndQuits) {
     DWORD code = 1;
     ASSERT_TRUE(wizard.Ends(kInstallMs, &code));
     EXPECT_EQ(code, 0u);
+}
+
+TEST_F(WizardTest, AFailedDownloadShowsTheErrorRollsBackAndQuits) {
+    const MachineSnapshot before = ProductPicture();
+    ASSERT_NO_FATAL_FAILURE(InstallWithTheMainPackageRefused());
     EXPECT_FALSE(ProductStartedWithWelcome());
     EXPECT_TRUE(HasProductRequest("/inst_cancel?", "&usage=inpri&extradata=cntni")) << Joined(ProductRequests());
     const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
     EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
+}
+
+// An update whose download fails is undone, and the installation it was to
+// replace is back as it was, byte for byte.
+TEST_F(WizardTest, AFailedUpdateLeavesThePreviousInstallationAsItWas) {
+    ASSERT_EQ(RunToEnd(InstallerProgram(), L"/silent"), 0);
+    const MachineSnapshot previous = ProductPicture(true);
+    ASSERT_NO_FATAL_FAILURE(InstallWithTheMainPackageRefused());
+    EXPECT_FALSE(ProductStartedWithWelcome());
+    const std::vector<std::wstring> changed = previous.DifferencesTo(ProductPicture(true));
+    EXPECT_TRUE(changed.empty()) << WideToUtf8(SnapshotText(changed));
 }
 
 // An installation that must finish at the next restart (a file in the

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Packs the demo product into the three downloads the installer fetches, into
 # OUT_DIR, the package folder of the local vendor service, with Info-ZIP zip
-# (archives with folder entries, like the vendor's).
+# (archives with folder entries, like the vendor's). main_zanvo_next.zip is
+# the main package of a next version (another readme), which tests serve to
+# an update so that the versions can be told apart.
 # Usage: make_packages.sh BIN_DIR OUT_DIR
 set -euo pipefail
 bin=$1
@@ -22,7 +24,9 @@ for name in QtCore4.dll QtGui4.dll imageformats/qjpeg4.dll; do
 done
 
 mkdir -p "$out"
-rm -f "$out/main_zanvo.zip" "$out/qt484.zip"
+rm -f "$out/main_zanvo.zip" "$out/main_zanvo_next.zip" "$out/qt484.zip"
 (cd "$stage/main" && zip -q -r -X "$out/main_zanvo.zip" .)
+printf 'Zanvo Archiver demo product, the next version.\r\n' > "$stage/main/help/readme.txt"
+(cd "$stage/main" && zip -q -r -X "$out/main_zanvo_next.zip" .)
 (cd "$stage/qt" && zip -q -r -X "$out/qt484.zip" .)
 cp "$bin/vcredist.exe" "$out/vcredist_2008_sp1_x86.exe"
