@@ -78,6 +78,8 @@ struct CommandCase {
     const wchar_t* call;  // null: the screen hears nothing
 };
 
+// The routing of the dialog's messages is under test, not a person's input:
+// notifications such as EN_CHANGE or an id of -1 have no key or click of their own.
 TEST_F(Framework, ScreenDialogSendsCommandsToTheirOperation) {
     NextButtonId = IDC_TITLE_NEXT;
     BackButtonId = 1008;
