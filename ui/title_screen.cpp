@@ -163,12 +163,16 @@ void TitleScreen::OnIntegrationCheckBox(uint16_t id, bool& option) {
     option = Checked(id);
 }
 
+void TitleScreen::OfferIntegration(bool offered) {
+    for (int id : {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS}) {
+        Check(id, offered);
+        Enable(id, offered);
+    }
+}
+
 void TitleScreen::OnProgramFilesRadio() {
     if (admin_) {
-        for (int id : {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS}) {
-            Check(id, true);
-            Enable(id, true);
-        }
+        OfferIntegration(true);
     }
     const std::wstring programFiles = ProgramFilesFolder();
     if (programFiles.empty()) {
@@ -187,10 +191,7 @@ void TitleScreen::OnProgramFilesRadio() {
 
 void TitleScreen::OnUserAppDataRadio() {
     if (admin_) {
-        for (int id : {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS}) {
-            Check(id, false);
-            Enable(id, false);
-        }
+        OfferIntegration(false);
     }
     const std::wstring appData = LocalAppDataFolder();
     if (!appData.empty()) {

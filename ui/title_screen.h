@@ -39,6 +39,9 @@ private:
     int32_t OptionBits() const;
     // EnsureElevated with the dialog disabled while the prompt is up.
     void ElevateForChoice();
+    // Checks and enables both shell integration boxes, or clears and
+    // disables them.
+    void OfferIntegration(bool offered);
     void OnProgramFilesRadio();
     void OnUserAppDataRadio();
     void OnPickFolder();
