@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr wchar_t kProductFolderName[] = L"Zanvo Archiver";
-
 std::wstring SpecialFolder(int csidl) {
     wchar_t folder[1024] = {};
     if (!SHGetSpecialFolderPathW(nullptr, folder, csidl, FALSE)) {
@@ -46,8 +44,6 @@ std::wstring ProgramFilesFolder() {
 }
 
 std::wstring LocalAppDataFolder() { return SpecialFolder(CSIDL_LOCAL_APPDATA); }
-
-std::wstring ProductFolderIn(const std::wstring& folder) { return EnsureTrailingSeparator(folder) + kProductFolderName; }
 
 bool SettleDestinationForRights(InstallerState& state, bool admin) {
     const std::wstring profilesRoot = FolderPart(Global(L"USERPROFILE"));

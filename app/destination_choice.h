@@ -10,8 +10,6 @@
 std::wstring ProgramFilesFolder();
 // The user's local application data folder; empty when Windows cannot tell.
 std::wstring LocalAppDataFolder();
-// The product's folder below a parent folder.
-std::wstring ProductFolderIn(const std::wstring& folder);
 
 // An administrator moves a per-user installation to Program Files. Returns
 // whether the destination stays below the profiles, where no shell

@@ -49,8 +49,7 @@ std::wstring ForeignFolderReason(const std::wstring& folder) {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return {};
     }
-    const std::wstring instead = L"; pass a new or empty folder, for example /dir=" +
-                                 EnsureTrailingSeparator(folder) + L"Zanvo Archiver";
+    const std::wstring instead = L"; pass a new or empty folder, for example /dir=" + ProductFolderIn(folder);
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return L"it names a file, which the installation would replace" + instead;
     }

@@ -9,7 +9,7 @@
 
 #include "common/ci_string.h"
 #include "common/text_conversion.h"
-#include "files/unique_handle.h"
+#include "common/unique_handle.h"
 
 const char kHiddenDataMarker[] = "ZANVO_START_OF_HIDDEN_DATA_SECTION_ZANVO";
 

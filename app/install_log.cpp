@@ -7,7 +7,7 @@
 #include "app/script_inputs.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
-#include "files/unique_handle.h"
+#include "common/unique_handle.h"
 
 namespace {
 

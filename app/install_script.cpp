@@ -1,5 +1,6 @@
 #include "app/builtin_scripts.h"
 #include "app/script_document.h"
+#include "files/whole_file.h"
 
 namespace {
 
@@ -209,5 +210,5 @@ private:
 std::string InstallScriptText(const ScriptInputs& inputs) { return InstallScriptWriter(inputs).Write(); }
 
 int32_t BuildInstallScript(const ScriptInputs& inputs) {
-    return WriteScriptFile(inputs.paths.install, InstallScriptText(inputs));
+    return WriteWholeFile(inputs.paths.install, InstallScriptText(inputs));
 }

@@ -13,6 +13,8 @@ std::wstring ProductProgramPath(const InstallerState& state, bool admin) {
     return Destination(state, admin) + L"\\ZanvoManager.exe";
 }
 
+std::wstring ProductFolderIn(const std::wstring& parent) { return EnsureTrailingSeparator(parent) + L"Zanvo Archiver"; }
+
 bool IsUnderProfiles(const std::wstring& folder, const std::wstring& profilesRoot) {
     return StartsWithNoCase(profilesRoot, folder);
 }

@@ -31,6 +31,8 @@ struct InstallerState {
 // per-user installation is known, a user the other way round.
 std::wstring Destination(const InstallerState& state, bool admin);
 std::wstring ProductProgramPath(const InstallerState& state, bool admin);
+// The product's folder below a parent folder ("Zanvo Archiver").
+std::wstring ProductFolderIn(const std::wstring& parent);
 
 // Whether a folder lies below the profiles root (the folder holding
 // %USERPROFILE%); an empty root counts as a match.

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "app/action_tags.h"
 #include "app/hidden_data.h"
 #include "app/installer_identity.h"
 #include "common/ci_string.h"
@@ -105,7 +106,7 @@ std::wstring DefaultMachineDestination() {
 #else
     const CiString programFiles = GetGlobalParam(L"ProgramFiles");
 #endif
-    return ToWide(programFiles) + L"\\Zanvo Archiver";
+    return ProductFolderIn(ToWide(programFiles));
 }
 
 InstallerState LoadInstallerState() {
@@ -115,7 +116,7 @@ InstallerState LoadInstallerState() {
     LoadIdentity(state);
     if (!state.uidKnown) {
         const std::string script = RegisterUidScript(state.uid);
-        CXMLProcessor processor;
+        CXMLProcessor processor(ActionTags());
         processor.ParseAndRun(script.data(), script.size());
     }
     return state;

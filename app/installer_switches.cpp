@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <cwctype>
 
 #include "files/path_functions.h"
@@ -97,4 +98,12 @@ InstallerSwitches ParseInstallerSwitches(const wchar_t* commandLine) {
     }
     LocalFree(arguments);
     return switches;
+}
+
+bool IsUninstallCommandLine(const wchar_t* commandLine) {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(commandLine, &count);
+    const bool uninstall = arguments && count >= 2 && std::wcsstr(arguments[1], L"uninstall.xml") != nullptr;
+    LocalFree(arguments);
+    return uninstall;
 }

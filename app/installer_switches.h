@@ -21,5 +21,9 @@ struct InstallerSwitches {
 // are the installer's own and pass.
 InstallerSwitches ParseInstallerSwitches(const wchar_t* commandLine);
 
+// Uninstall mode: the first argument after the program names the uninstall
+// document (case-sensitive "uninstall.xml" anywhere in it).
+bool IsUninstallCommandLine(const wchar_t* commandLine);
+
 // The text of the /? box.
 extern const wchar_t kSwitchesHelpText[];

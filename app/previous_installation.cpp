@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/action_tags.h"
 #include "app/builtin_scripts.h"
 #include "app/install_log.h"
 #include "app/installer_state_loading.h"
@@ -17,6 +18,7 @@
 #include "files/path_functions.h"
 #include "files/private_level.h"
 #include "files/tree_clone.h"
+#include "files/whole_file.h"
 #include "system/list_entry_tag.h"
 #include "system/registry_access.h"
 #include "system/saved_registry_key.h"
@@ -135,7 +137,7 @@ int32_t WriteRecord(const PreservedRecord& record) {
     }
     const std::wstring path = RecordPath();
     const std::wstring written = path + L".new";
-    if (const int32_t result = WriteScriptFile(written, doc.Text()); result != RESULT_SUCCESS) {
+    if (const int32_t result = WriteWholeFile(written, doc.Text()); result != RESULT_SUCCESS) {
         return result;
     }
     return MoveFileExW(written.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
@@ -242,7 +244,7 @@ int32_t RunRedoDocument(const PreservedRecord& record) {
         doc.Add(root, "regdll", {{"path", library}, {"errorscope", L"ignore"}});
     }
     const std::string text = doc.Text();
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     return processor.ParseAndRun(text.data(), text.size());
 }
 
@@ -417,7 +419,7 @@ bool RecoverInterruptedUpdate() {
     }
     log.Write(L"an update of Zanvo Archiver did not end: its undo document runs and the previous installation "
               L"is put back from " + record.backup);
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     log.WriteResult(L"undo", processor.LoadFileAndRun(record.undoDocument));
     PutBackPreservedInstallation();
     return true;

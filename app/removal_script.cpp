@@ -1,5 +1,6 @@
 #include "app/builtin_scripts.h"
 #include "app/script_document.h"
+#include "files/whole_file.h"
 
 #include <vector>
 
@@ -126,5 +127,5 @@ int32_t BuildAllScripts(const ScriptInputs& inputs) {
 
 int32_t BuildRemovalScript(const ScriptInputs& inputs, RemovalKind kind) {
     const std::wstring& path = kind == RemovalKind::Uninstall ? inputs.paths.uninstall : inputs.paths.undo;
-    return WriteScriptFile(path, RemovalScriptText(inputs, kind));
+    return WriteWholeFile(path, RemovalScriptText(inputs, kind));
 }

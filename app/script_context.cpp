@@ -4,12 +4,12 @@
 
 #include "app/builtin_scripts.h"
 #include "app/installer_state_loading.h"
+#include "app/localizer.h"
 #include "common/text_conversion.h"
 #include "engine/global_params.h"
 #include "files/own_paths.h"
 #include "files/path_functions.h"
 #include "system/service_url.h"
-#include "ui/localizer.h"
 
 ScriptPaths DefaultScriptPaths() {
     const std::wstring folder = TemporaryFolder();

@@ -7,8 +7,6 @@
 
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
-#include "files/system_results.h"
-#include "files/unique_handle.h"
 
 ScriptDocument::ScriptDocument() {
     document_.SetBOM(true);
@@ -36,15 +34,6 @@ std::string ScriptDocument::Text() const {
     tinyxml2::XMLPrinter printer;
     document_.Print(&printer);
     return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
-}
-
-int32_t WriteScriptFile(const std::wstring& path, const std::string& text) {
-    const UniqueHandle file = AdoptFileHandle(
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
-        return LastErrorResult();
-    }
-    return WriteAll(file.get(), text.data(), static_cast<DWORD>(text.size()));
 }
 
 bool ReadScriptFile(const std::wstring& path, tinyxml2::XMLDocument& document) {

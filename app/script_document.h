@@ -26,7 +26,5 @@ private:
     tinyxml2::XMLDocument document_;
 };
 
-// Saves a document, replacing an existing file; 0 or the system error code.
-int32_t WriteScriptFile(const std::wstring& path, const std::string& text);
 // Reads a document by its UTF-16 path; false when it is missing or no XML.
 bool ReadScriptFile(const std::wstring& path, tinyxml2::XMLDocument& document);

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "app/action_tags.h"
 #include "app/destination_choice.h"
 #include "app/install_log.h"
 #include "app/installer_state_loading.h"
@@ -34,7 +35,7 @@ struct RunOutcome {
 // One document on a fresh processor, its status lines written to the log.
 RunOutcome RunDocument(const std::wstring& path, const wchar_t* run) {
     InstallLog& log = GetInstallLog();
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     RunOutcome outcome;
     outcome.result = RunFollowingStatus(
         processor, [&] { return processor.LoadFileAndRun(path); }, kPollMs,

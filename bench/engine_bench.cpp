@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/action_tags.h"
 #include "engine/xml_processor.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::string MakeScript(int tags, bool withPaths) {
 double RunOnceMs(const std::string& xml) {
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     QueryPerformanceCounter(&start);
     const int32_t result = processor.ParseAndRun(xml.data(), xml.size());
     QueryPerformanceCounter(&end);

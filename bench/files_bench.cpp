@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/action_tags.h"
 #include "common/text_conversion.h"
 #include "engine/xml_processor.h"
 #include "files/copy_operations.h"
@@ -32,7 +33,7 @@ PROCESS_MEMORY_COUNTERS Memory() {
 int Unpack(const std::wstring& archive, const std::wstring& dst) {
     const std::string xml = "<install><package><unpack src='" + WideToUtf8(archive) + "' dst='" + WideToUtf8(dst) +
                             "'/></package></install>";
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     const PROCESS_MEMORY_COUNTERS idle = Memory();
     const double start = NowMs();
     const int32_t result = processor.ParseAndRun(xml.data(), xml.size());

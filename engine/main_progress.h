@@ -71,6 +71,10 @@ private:
     std::atomic<int32_t>& abortState_;
 };
 
+// Throws the user's abort when one is pending, like every progress report;
+// for the places where a tag waits without reporting anything.
+inline void RaisePendingAbort(ProgressLevel& level) { level.AddDone(0); }
+
 struct CMainProgress {
     CMainProgress() : action(abortState) {}
     CMainProgress(const CMainProgress&) = delete;

@@ -18,9 +18,6 @@ public:
     int32_t Load(const tinyxml2::XMLElement& element) override;
     // The holder is never executed.
     void Process() override { throw -1; }
-
-    // The variable's value, or an empty text.
-    CiString Value(std::wstring_view variable) const { return GetAttribute(variable); }
 };
 
 // The longest text, in characters, that expanding variables may give. Real

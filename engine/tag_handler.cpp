@@ -2,9 +2,7 @@
 
 #include <tinyxml2.h>
 
-#include "common/result_codes.h"
 #include "common/text_conversion.h"
-#include "engine/params_handler.h"
 
 CTagHandler::CTagHandler(ParamsPtr params_, CiString name_, ProgressPtr progress_)
     : name(std::move(name_)), params(std::move(params_)), progress(std::move(progress_)) {}
@@ -60,58 +58,4 @@ std::wstring CTagHandler::ToXmlText() const {
     out += AsView(name);
     out += L'>';
     return out;
-}
-
-int32_t CTagHandler::Execute(CTagHandler& handler) {
-    CMainProgress& shared = *handler.progress;
-    bool expanded = true;
-    {
-        // The screen reads the current handler's text under the main lock
-        // (GetCurrentHandlerText); expanding under the same lock means it
-        // never sees a value half rewritten.
-        std::lock_guard<std::recursive_mutex> guard(shared.mainLock);
-        shared.current = &handler;
-        CheckAbort(shared.abortState);
-        shared.action.Reset();
-        handler.result = 0;
-        for (auto& entry : handler.attributes) {
-            expanded = ExpandVariables(entry.second, *handler.params) && expanded;
-        }
-        expanded = ExpandVariables(handler.text, *handler.params) && expanded;
-    }
-    // A tag never acts on a value that could not be expanded whole.
-    if (expanded) {
-        handler.Process();
-    } else {
-        handler.result = RESULT_VALUE_TOO_LONG;
-    }
-    shared.processed.fetch_add(1);
-    shared.action.SetState(0);
-    return handler.result;
-}
-
-int32_t CTagHandler::ExecuteChildren() {
-    result = 0;
-    bool rebootSeen = false;
-    for (const HandlerPtr& child : children) {
-        const int32_t r = Execute(*child);
-        result = r;
-        if (r == RESULT_SUCCESS) {
-            continue;
-        }
-        if (r == RESULT_REBOOT_PENDING) {
-            result = RESULT_SUCCESS;
-            rebootSeen = true;
-            continue;
-        }
-        if (child->GetAttribute(L"errorscope") == L"ignore") {
-            result = RESULT_SUCCESS;
-            continue;
-        }
-        break;
-    }
-    if (rebootSeen) {
-        result = RESULT_REBOOT_PENDING;
-    }
-    return result;
 }

@@ -9,7 +9,6 @@
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "engine/fault_guard.h"
-#include "engine/handler_table.h"
 
 namespace {
 
@@ -25,11 +24,14 @@ struct FileCloser {
 
 }  // namespace
 
-CXMLProcessor::CXMLProcessor()
+CXMLProcessor::CXMLProcessor(const HandlerTable& actionTags)
     : params_(std::make_shared<CParamsHandler>()), progress_(std::make_shared<CMainProgress>()) {
     root_ = std::make_shared<CInstallHandler>(params_, progress_);
-    for (const HandlerPtr& prototype : MakeHandlerPrototypes(params_, progress_, root_->children)) {
-        AddHandler(prototype);
+    const HandlerContext context{params_, progress_, root_->children};
+    for (const HandlerTable* table : {&FlowTagTable(), &actionTags}) {
+        for (HandlerFactory make : *table) {
+            AddHandler(make(context));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/flow_tags.h"
+#include "engine/handler_table.h"
 #include "engine/params_handler.h"
 
 namespace tinyxml2 {
@@ -17,7 +18,8 @@ class XMLDocument;
 
 class CXMLProcessor {
 public:
-    CXMLProcessor();
+    // Knows the engine's flow tags and the given action tags.
+    explicit CXMLProcessor(const HandlerTable& actionTags);
     ~CXMLProcessor();
     CXMLProcessor(const CXMLProcessor&) = delete;
     CXMLProcessor& operator=(const CXMLProcessor&) = delete;
@@ -40,7 +42,7 @@ public:
     const ProgressPtr& Progress() const { return progress_; }
     const ParamsPtr& Params() const { return params_; }
 
-    // Registers one more tag beside the table's (test and tool tags).
+    // Registers one more tag beside the tables' (test and tool tags).
     void AddHandler(const HandlerPtr& prototype);
 
 private:

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "common/result_codes.h"
+#include "common/system_results.h"
+#include "common/unique_handle.h"
 #include "files/delete_operations.h"
 #include "files/folder_entries.h"
 #include "files/folder_operations.h"
 #include "files/path_functions.h"
 #include "files/private_level.h"
 #include "files/reported_operation.h"
-#include "files/system_results.h"
-#include "files/unique_handle.h"
 
 namespace {
 

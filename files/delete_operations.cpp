@@ -2,13 +2,13 @@
 
 #include <windows.h>
 
-#include "app/self_removal.h"
 #include "common/result_codes.h"
+#include "common/system_results.h"
 #include "files/folder_entries.h"
 #include "files/own_paths.h"
 #include "files/path_functions.h"
 #include "files/reported_operation.h"
-#include "files/system_results.h"
+#include "files/self_removal.h"
 
 namespace {
 

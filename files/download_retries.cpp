@@ -9,7 +9,6 @@
 #include "engine/run_values.h"
 #include "files/downloader.h"
 #include "files/sha256_digest.h"
-#include "system/statistics.h"
 
 namespace {
 
@@ -20,6 +19,7 @@ constexpr DWORD kAbortCheckMs = 100;
 // How often the user chose Retry, over every counted download of the run.
 std::atomic<int32_t> g_retryCount{0};
 
+// Guards the question and the reports.
 std::mutex g_questionLock;
 
 // Created on first use: a question may be installed during static
@@ -44,6 +44,22 @@ RetryAnswer AskRetry() {
     return question ? question() : AskWithMessageBox();
 }
 
+DownloadReports& InstalledReports() {
+    static DownloadReports reports;
+    return reports;
+}
+
+void Send(std::function<void()> DownloadReports::*report) {
+    std::function<void()> send;
+    {
+        std::lock_guard<std::mutex> guard(g_questionLock);
+        send = InstalledReports().*report;
+    }
+    if (send) {
+        send();
+    }
+}
+
 // Sleeps in short slices so that the user's abort is not kept waiting.
 void PauseUnlessAborted(ProgressLevel& level) {
     for (DWORD waited = 0; waited < kPauseMs; waited += kAbortCheckMs) {
@@ -62,6 +78,11 @@ const wchar_t kConnectionQuestionText[] =
 void SetRetryQuestion(RetryQuestion question) {
     std::lock_guard<std::mutex> guard(g_questionLock);
     InstalledQuestion() = std::move(question);
+}
+
+void SetDownloadReports(DownloadReports reports) {
+    std::lock_guard<std::mutex> guard(g_questionLock);
+    InstalledReports() = std::move(reports);
 }
 
 int32_t DownloadWithRetries(const std::wstring& src, const std::wstring& dst, ProgressLevel& level,
@@ -93,13 +114,13 @@ int32_t DownloadWithRetries(const std::wstring& src, const std::wstring& dst, Pr
         }
         RaisePendingAbort(level);
         if (AskRetry() != RetryAnswer::Retry) {
-            SendDownloadCancelReport();
+            Send(&DownloadReports::cancel);
             break;
         }
         if (counting.enabled) {
             StoreAttemptCount(L"rr", ++g_retryCount);
         }
-        SendDownloadRetryReport();
+        Send(&DownloadReports::retry);
         PauseUnlessAborted(level);
     }
     if (counting.enabled) {

@@ -21,6 +21,17 @@ using RetryQuestion = std::function<RetryAnswer()>;
 // message box back.
 void SetRetryQuestion(RetryQuestion question);
 
+// What a download loop reports after a failed series: the user's Retry or
+// Cancel. The application connects them to the statistics; unset, nothing is
+// sent.
+struct DownloadReports {
+    std::function<void()> retry;
+    std::function<void()> cancel;
+};
+
+// Installs the reports for the whole process.
+void SetDownloadReports(DownloadReports reports);
+
 // How a download's attempts reach the statistics counters.
 struct AttemptCounting {
     // downloadfile counts (attempts, and the user's retries under "rr");
@@ -33,7 +44,7 @@ struct AttemptCounting {
 // Downloads `src` (an "http://" or "https://" address) to `dst` until an
 // attempt succeeds or the user cancels; returns the last attempt's result.
 // A `sha256` that is not empty must be 64 hexadecimal digits (else
-// RESULT_ATTRIBUTE_NOT_SUPPORTED and no attempt). Sends the error report on
+// RESULT_ATTRIBUTE_NOT_SUPPORTED and no attempt). Sends the retry report on
 // Retry and the cancel report on Cancel. The user's abort is thrown.
 int32_t DownloadWithRetries(const std::wstring& src, const std::wstring& dst, ProgressLevel& level,
                             const AttemptCounting& counting, const std::wstring& sha256 = std::wstring());

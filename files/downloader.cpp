@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "common/result_codes.h"
+#include "common/system_results.h"
+#include "common/unique_handle.h"
 #include "files/delete_operations.h"
 #include "files/downloader_exchange.h"
 #include "files/folder_operations.h"
 #include "files/path_functions.h"
 #include "files/private_level.h"
 #include "files/sha256_digest.h"
-#include "files/system_results.h"
-#include "files/unique_handle.h"
 
 namespace {
 
@@ -263,9 +263,7 @@ int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstri
 
 }  // namespace
 
-void RaisePendingAbort(ProgressLevel& progress) { progress.AddDone(0); }
-
-int32_t DownloadFile(const std::wstring& url, ProgressLevel& progress, const std::wstring& dst,
+int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std::wstring& url,
                      const std::wstring& sha256, PartialDownload* partial) {
     if (url.empty()) {
         return RESULT_SUCCESS;
@@ -306,7 +304,7 @@ int32_t DownloadWithProgress(const std::wstring& dst, ProgressLevel& progress, c
         progress.Describe(ACTION_DOWNLOAD, {name});
         progress.SetState(1);
     }
-    const int32_t result = DownloadFile(url, progress, dst, sha256, partial);
+    const int32_t result = DownloadFile(dst, progress, url, sha256, partial);
     progress.SetState(0);
     return result;
 }

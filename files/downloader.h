@@ -28,9 +28,6 @@ int32_t DownloadWithProgress(const std::wstring& dst, ProgressLevel& progress, c
 // ERROR_HTTP_REDIRECT_FAILED (a redirection loop), or the system error code
 // of the failing call. The user's abort stops the transfer and is thrown
 // again once every handle is closed.
-int32_t DownloadFile(const std::wstring& url, ProgressLevel& progress, const std::wstring& dst,
+int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std::wstring& url,
                      const std::wstring& sha256 = std::wstring(), PartialDownload* partial = nullptr);
 
-// Throws the user's abort when one is pending, like every progress report;
-// for the places where a download waits without reporting bytes.
-void RaisePendingAbort(ProgressLevel& progress);

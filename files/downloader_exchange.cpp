@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "common/result_codes.h"
-#include "files/downloader.h"
-#include "files/unique_handle.h"
+#include "common/unique_handle.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "common/internet_handle.h"
 #include "engine/main_progress.h"
-#include "files/internet_handle.h"
 
 // The longest silence a download bears: 20 seconds.
 std::chrono::milliseconds DownloadSilenceLimit();

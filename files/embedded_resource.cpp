@@ -11,25 +11,7 @@
 #include "files/path_functions.h"
 #include "files/private_level.h"
 #include "files/reported_operation.h"
-#include "files/system_results.h"
-#include "files/unique_handle.h"
-
-namespace {
-
-int32_t WriteWholeFile(const std::wstring& path, const void* bytes, DWORD size, ProgressLevel& progress) {
-    UniqueHandle file = AdoptFileHandle(
-        CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
-        return LastErrorResult();
-    }
-    if (const int32_t written = WriteAll(file.get(), bytes, size); written != RESULT_SUCCESS) {
-        return written;
-    }
-    progress.AddDone(size);
-    return RESULT_SUCCESS;
-}
-
-}  // namespace
+#include "files/whole_file.h"
 
 int32_t ExtractResource(ProgressLevel& progress, std::wstring_view dstView, int32_t id) {
     const std::wstring dst(dstView);
@@ -64,7 +46,12 @@ int32_t ExtractResource(ProgressLevel& progress, std::wstring_view dstView, int3
     if (const int32_t created = CreateDirectoryPath(FolderPart(dst)); created != RESULT_SUCCESS) {
         return created;
     }
-    return WriteWholeFile(dst, bytes, size, progress);
+    if (const int32_t written = WriteWholeFile(dst, std::string_view(static_cast<const char*>(bytes), size));
+        written != RESULT_SUCCESS) {
+        return written;
+    }
+    progress.AddDone(size);
+    return RESULT_SUCCESS;
 }
 
 int32_t ExtractResourceWithProgress(ProgressLevel& progress, std::wstring_view dst, int32_t id,

@@ -1,12 +1,10 @@
 #include "files/file_tags.h"
 
 #include "files/copy_operations.h"
-#include "files/delete_operations.h"
 #include "files/download_retries.h"
 #include "files/embedded_resource.h"
 #include "files/folder_operations.h"
 #include "files/source_location.h"
-#include "system/registry_delete.h"
 
 namespace {
 
@@ -39,14 +37,6 @@ void CCopyfileHandler::Process() {
             result = CopyWithProgress(level, src, dst);
             break;
     }
-}
-
-void CDeleteHandler::Process() {
-    const std::wstring path = ToWide(AttributeSlot(L"path"));
-    if (path.empty()) {
-        return;
-    }
-    result = IsRegistryPath(path) ? DeleteRegistryPath(*this, path) : DeletePath(path, progress->action);
 }
 
 void CCreatedirHandler::Process() {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/result_codes.h"
+#include "common/unique_handle.h"
 #include "files/path_functions.h"
-#include "files/unique_handle.h"
 
 int32_t ForEachFolderEntry(std::wstring_view folder, const std::function<int32_t(const WIN32_FIND_DATAW&)>& visit) {
     WIN32_FIND_DATAW entry;

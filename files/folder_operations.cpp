@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/result_codes.h"
+#include "common/unique_handle.h"
 #include "files/delete_operations.h"
 #include "files/path_functions.h"
 #include "files/private_level.h"
-#include "files/unique_handle.h"
 
 namespace {
 

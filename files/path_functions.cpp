@@ -100,6 +100,19 @@ std::wstring TemporaryFolder() {
     return length > 0 && length <= MAX_PATH ? EnsureTrailingSeparator(std::wstring_view(folder, length)) : std::wstring();
 }
 
+std::wstring SystemProgramFolder() {
+    wchar_t folder[MAX_PATH];
+    UINT length = 0;
+#if !defined(_WIN64)
+    // Fails on 32-bit Windows, which has only the one folder.
+    length = GetSystemWow64DirectoryW(folder, MAX_PATH);
+#endif
+    if (length == 0) {
+        length = GetSystemDirectoryW(folder, MAX_PATH);
+    }
+    return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
+}
+
 std::wstring FullPath(std::wstring_view path) {
     const std::wstring input(path);
     const DWORD needed = GetFullPathNameW(input.c_str(), 0, nullptr, nullptr);

@@ -31,6 +31,11 @@ bool StartsWithNoCase(std::wstring_view prefix, std::wstring_view text);
 std::wstring CurrentDirectory();
 // The user's temporary folder, ending in "\"; empty when Windows cannot tell.
 std::wstring TemporaryFolder();
+// The system folder of this program's processor width, where its system
+// programs (regsvr32.exe, cmd.exe) are started from by their full path: the
+// shipped 32-bit program on 64-bit Windows gets the 32-bit folder (SysWOW64),
+// the 64-bit flavor its own. Empty when Windows cannot say.
+std::wstring SystemProgramFolder();
 
 // The absolute form of a path (relative parts resolved against the current
 // directory, "." and ".." folded); the path itself when that fails.

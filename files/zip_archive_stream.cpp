@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "files/unique_handle.h"
+#include "common/unique_handle.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "common/result_codes.h"
+#include "common/system_results.h"
+#include "common/unique_handle.h"
 #include "files/child_rule.h"
 #include "files/delete_operations.h"
 #include "files/folder_operations.h"
 #include "files/path_functions.h"
 #include "files/private_level.h"
 #include "files/reported_operation.h"
-#include "files/system_results.h"
-#include "files/unique_handle.h"
 #include "files/zip_archive_stream.h"
 #include "files/zip_entry_name.h"
 #include "files/zip_entry_reader.h"

@@ -1,11 +1,16 @@
 #pragma once
-// COM for the calling thread for the lifetime of the object: a
-// single-threaded apartment, released again if this object initialised it.
+// COM for the calling thread: a single-threaded apartment, for good or for
+// the lifetime of an object.
 #include <objbase.h>
 
+// Enters the apartment for the rest of the thread's life (the wizard's
+// thread, whose windows host COM objects). S_FALSE when it was in it already.
+inline HRESULT StartComForThread() { return CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE); }
+
+// The apartment while the object lives, left again if this object entered it.
 class ComApartment {
 public:
-    ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
+    ComApartment() : result_(StartComForThread()) {}
     ~ComApartment() {
         if (SUCCEEDED(result_)) {
             CoUninitialize();

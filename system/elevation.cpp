@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/result_codes.h"
+#include "common/unique_handle.h"
 #include "engine/global_params.h"
 #include "system/api_error.h"
 #include "system/com_apartment.h"
-#include "files/unique_handle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "files/unique_handle.h"
+#include "common/unique_handle.h"
 #include "system/registry_key.h"
 
 namespace {
@@ -157,16 +157,3 @@ bool IsWindows64Bit() {
 #endif
 }
 
-std::wstring SystemProgramFolder() {
-    wchar_t folder[MAX_PATH];
-    UINT length = 0;
-#if !defined(_WIN64)
-    if (IsWindows64Bit()) {
-        length = GetSystemWow64DirectoryW(folder, MAX_PATH);
-    }
-#endif
-    if (length == 0) {
-        length = GetSystemDirectoryW(folder, MAX_PATH);
-    }
-    return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
-}

@@ -6,8 +6,6 @@
 // reach (a standard user, Windows XP, a filtered token).
 #include <windows.h>
 
-#include <string>
-
 // TOKEN_ELEVATION_TYPE, with 0 when the token cannot tell (before Vista).
 enum ElevationType : int {
     ELEVATION_UNKNOWN = 0,
@@ -49,12 +47,6 @@ bool CheckUserIsAdmin();
 int ReadElevationType();
 bool ReadUacEnabled();
 bool IsWindows64Bit();
-
-// The system folder of this program's processor width, where its system
-// programs (regsvr32.exe, cmd.exe) are started from by their full path: the
-// shipped 32-bit program on 64-bit Windows gets the 32-bit folder (SysWOW64),
-// the 64-bit flavor its own. Empty when Windows cannot say.
-std::wstring SystemProgramFolder();
 
 // The facts in force, by name.
 inline bool IsUserAdmin() { return CurrentPlatformFacts().userIsAdmin; }

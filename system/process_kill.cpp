@@ -7,7 +7,7 @@
 
 #include "common/ci_string.h"
 #include "common/result_codes.h"
-#include "files/unique_handle.h"
+#include "common/unique_handle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "system/platform_facts.h"
+#include "files/path_functions.h"
 #include "system/process_kill.h"
 #include "system/program_launch.h"
 

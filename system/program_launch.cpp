@@ -4,9 +4,9 @@
 #include <shellapi.h>
 
 #include "common/result_codes.h"
+#include "common/unique_handle.h"
 #include "files/own_paths.h"
 #include "files/path_functions.h"
-#include "files/unique_handle.h"
 #include "system/com_apartment.h"
 #include "system/platform_facts.h"
 

@@ -4,9 +4,10 @@
 
 #include <mutex>
 
+#include "common/internet_handle.h"
 #include "common/result_codes.h"
 #include "engine/run_values.h"
-#include "files/internet_handle.h"
+#include "files/download_retries.h"
 #include "system/service_url.h"
 
 namespace {
@@ -106,3 +107,5 @@ void SendCancelReport(std::wstring_view usageCode, std::wstring_view detail) {
 void SendDownloadRetryReport() { SendOutcomeReport(OutcomeReport::Error, L"inpr", L"retre"); }
 
 void SendDownloadCancelReport() { SendOutcomeReport(OutcomeReport::Cancel, L"inpr", L"cntni"); }
+
+void ConnectDownloadReports() { SetDownloadReports({&SendDownloadRetryReport, &SendDownloadCancelReport}); }

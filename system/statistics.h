@@ -30,3 +30,5 @@ void SendCancelReport(std::wstring_view usageCode, std::wstring_view detail);
 void SendDownloadRetryReport();
 // After the user chose Cancel there.
 void SendDownloadCancelReport();
+// Makes the download loops of the process send the two reports above.
+void ConnectDownloadReports();

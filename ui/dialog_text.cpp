@@ -1,7 +1,7 @@
 // The window framework's two ways to the texts of the interface language.
 #include "ui/dialog_text.h"
 
-#include "ui/localizer.h"
+#include "app/localizer.h"
 
 void TranslateDialog(HWND dialog) { Localizer::Instance().TranslateControls(dialog); }
 

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "app/action_tags.h"
 #include "app/install_log.h"
 #include "app/installer_state_loading.h"
 #include "app/previous_installation.h"
@@ -85,7 +86,7 @@ bool InstallProgressScreen::PreserveForUpdate() {
 
 void InstallProgressScreen::StartWorker(const std::wstring& script) {
     StopWorker();
-    processor_ = std::make_shared<CXMLProcessor>();
+    processor_ = std::make_shared<CXMLProcessor>(ActionTags());
     worker_.Start(*processor_, script);
     SetTimer(Window(), TIMER_STATUS, TIMER_STATUS_PERIOD_MS, nullptr);
 }

@@ -135,7 +135,7 @@ void MainWindow::ShowScreen(const ScreenRegistererBase& registerer) {
     currentScreen_.reset();
     currentScreen_ = registerer.Create(*this);
     if (currentScreen_) {
-        currentScreen_->CreateDialogWindow();
+        currentScreen_->CreateDialogWindow(instance_, window_);
         // The old screen took the focus with it, and what the new one made
         // (the progress screen's browser) may have taken it since.
         currentScreen_->FocusDefaultControl();

@@ -1,11 +1,16 @@
 #include "ui/screen_base.h"
 
 #include "ui/dialog_text.h"
-#include "ui/main_window.h"
 
 int32_t NextButtonId = -1;
 int32_t BackButtonId = -1;
 int32_t CancelButtonId = -1;
+
+void ShowControls(HWND dialog, std::initializer_list<int> ids, bool visible) {
+    for (int id : ids) {
+        ShowWindow(GetDlgItem(dialog, id), visible ? SW_SHOW : SW_HIDE);
+    }
+}
 
 ScreenBase::ScreenBase(MainWindow& owner, int32_t dialogId, const char* screenCode)
     : owner_(owner), dialogId_(dialogId), screenCode_(screenCode ? screenCode : "") {}
@@ -48,11 +53,11 @@ bool ScreenBase::FindControlBrush(int32_t id, HBRUSH* out) const {
     return false;
 }
 
-void ScreenBase::CreateDialogWindow() {
+void ScreenBase::CreateDialogWindow(HINSTANCE instance, HWND parent) {
     if (window_) {
         return;
     }
-    window_ = CreateDialogParamW(owner_.Instance(), MAKEINTRESOURCEW(dialogId_), owner_.Window(), DialogProc,
+    window_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(dialogId_), parent, DialogProc,
                                  reinterpret_cast<LPARAM>(this));
 }
 
@@ -91,7 +96,7 @@ HWND ScreenBase::FocusHome() const {
 }
 
 bool ScreenBase::FocusDefaultControl() {
-    HWND home = window_ && GetActiveWindow() == owner_.Window() ? FocusHome() : nullptr;
+    HWND home = window_ && GetActiveWindow() == GetParent(window_) ? FocusHome() : nullptr;
     if (!home) {
         return false;
     }

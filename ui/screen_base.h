@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ extern int32_t CancelButtonId;
 // A control brush meaning: paint the control with the screen's background
 // and leave its text background mode alone.
 inline const HBRUSH kScreenBackgroundBrush = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(-1));
+
+// Shows or hides each of the dialog's controls.
+void ShowControls(HWND dialog, std::initializer_list<int> ids, bool visible);
 
 class ScreenBase {
 public:
@@ -54,9 +58,9 @@ public:
     // Screens create their background brush in OnInit; brushes are never deleted.
     void SetBackground(HBRUSH brush) { background_ = brush; }
 
-    // Creates the screen's dialog inside the owner's window; OnInit has run
-    // when it returns. Nothing happens when the dialog exists already.
-    void CreateDialogWindow();
+    // Creates the screen's dialog inside the owner's window (`parent`); OnInit
+    // has run when it returns. Nothing happens when the dialog exists already.
+    void CreateDialogWindow(HINSTANCE instance, HWND parent);
 
     // Gives the keyboard focus to the screen's default button, or to its
     // first control that takes Tab when that button is hidden or disabled.

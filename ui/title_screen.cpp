@@ -25,18 +25,32 @@ constexpr COLORREF kScreenColour = RGB(243, 243, 245);
 constexpr COLORREF kLinkColour = RGB(44, 44, 88);
 constexpr COLORREF kNoticeColour = RGB(255, 0, 0);
 
-void ShowControls(HWND dialog, std::initializer_list<int> ids, bool visible) {
-    for (int id : ids) {
-        ShowWindow(GetDlgItem(dialog, id), visible ? SW_SHOW : SW_HIDE);
-    }
-}
-
 bool HasTwoInstallations(const InstallerState& state) {
     return !state.machineInstallDir.empty() && !state.userInstallDir.empty() &&
            !EqualsNoCase(state.userInstallDir, state.machineInstallDir);
 }
 
 }  // namespace
+
+void DressTitleScreen(HWND dialog, const TitleNotices& notices) {
+    CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_SLOGAN), 1.5f, true);
+    CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_NEXT), 1.3f, false);
+    MakeHyperlink(GetDlgItem(dialog, IDC_TITLE_LICENSE_LINK), kLinkColour, true);
+    for (int id : {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
+                   IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1,
+                   IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1}) {
+        CreateScaledFont(GetDlgItem(dialog, id), 0.9f, true);
+    }
+    for (int id : {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
+                   IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1}) {
+        SetTextColorProperty(GetDlgItem(dialog, id), kNoticeColour);
+    }
+    ShowControls(dialog, {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2}, notices.notAdministrator);
+    ShowControls(dialog, {IDC_TITLE_RED_LOCAL_INST_0, IDC_TITLE_RED_LOCAL_INST_1}, notices.userTwoCopies);
+    ShowControls(dialog, {IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1}, notices.adminTwoCopies);
+    ShowControls(dialog, {IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1},
+                 !notices.userTwoCopies && !notices.adminTwoCopies);
+}
 
 TitleScreen::TitleScreen(MainWindow& owner) : Screen(owner, IDD_TITLE, "titl") {}
 
@@ -52,9 +66,6 @@ void TitleScreen::OnInit(HWND dialog) {
     const bool underProfiles = SettleDestinationForRights(state, admin_);
 
     SetBackground(brush);
-    CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_SLOGAN), 1.5f, true);
-    CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_NEXT), 1.3f, false);
-    MakeHyperlink(GetDlgItem(dialog, IDC_TITLE_LICENSE_LINK), kLinkColour, true);
 
     NextButtonId = IDC_TITLE_NEXT;
     BackButtonId = -1;
@@ -110,23 +121,12 @@ void TitleScreen::OnInit(HWND dialog) {
     state.associationsOption = integration;
     state.statisticsAgreement = true;
 
-    for (int id : {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
-                   IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1,
-                   IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1}) {
-        CreateScaledFont(GetDlgItem(dialog, id), 0.9f, true);
-    }
-    for (int id : {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
-                   IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1}) {
-        SetTextColorProperty(GetDlgItem(dialog, id), kNoticeColour);
-    }
-
     const bool twoInstallations = HasTwoInstallations(state);
-    const bool userTwoCopies = !admin_ && twoInstallations;
-    const bool adminTwoCopies = admin_ && twoInstallations && !state.replaceUserInstall;
-    ShowControls(dialog, {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2}, !admin_);
-    ShowControls(dialog, {IDC_TITLE_RED_LOCAL_INST_0, IDC_TITLE_RED_LOCAL_INST_1}, userTwoCopies);
-    ShowControls(dialog, {IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1}, adminTwoCopies);
-    ShowControls(dialog, {IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1}, !userTwoCopies && !adminTwoCopies);
+    TitleNotices notices;
+    notices.notAdministrator = !admin_;
+    notices.userTwoCopies = !admin_ && twoInstallations;
+    notices.adminTwoCopies = admin_ && twoInstallations && !state.replaceUserInstall;
+    DressTitleScreen(dialog, notices);
 
     SetFocus(GetDlgItem(dialog, IDC_TITLE_NEXT));
 }
@@ -163,12 +163,16 @@ void TitleScreen::OnIntegrationCheckBox(uint16_t id, bool& option) {
     option = Checked(id);
 }
 
+void TitleScreen::OfferIntegration(bool offered) {
+    for (int id : {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS}) {
+        Check(id, offered);
+        Enable(id, offered);
+    }
+}
+
 void TitleScreen::OnProgramFilesRadio() {
     if (admin_) {
-        for (int id : {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS}) {
-            Check(id, true);
-            Enable(id, true);
-        }
+        OfferIntegration(true);
     }
     const std::wstring programFiles = ProgramFilesFolder();
     if (programFiles.empty()) {
@@ -187,10 +191,7 @@ void TitleScreen::OnProgramFilesRadio() {
 
 void TitleScreen::OnUserAppDataRadio() {
     if (admin_) {
-        for (int id : {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS}) {
-            Check(id, false);
-            Enable(id, false);
-        }
+        OfferIntegration(false);
     }
     const std::wstring appData = LocalAppDataFolder();
     if (!appData.empty()) {

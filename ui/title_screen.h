@@ -12,6 +12,18 @@ enum DestinationChoice : int32_t {
     kDestinationPicked = 3,
 };
 
+// The red notices above the choices; the introduction shows when neither
+// copy notice does.
+struct TitleNotices {
+    bool notAdministrator = false;  // the installation is the user's own
+    bool userTwoCopies = false;     // a user who has two installations
+    bool adminTwoCopies = false;    // an administrator whose user keeps a copy
+};
+
+// The screen's fonts, licence link and colours, and which notices show: the
+// screen and its look tests dress the template with this.
+void DressTitleScreen(HWND dialog, const TitleNotices& notices);
+
 class TitleScreen : public Screen<TitleScreen> {
 public:
     explicit TitleScreen(MainWindow& owner);
@@ -27,6 +39,9 @@ private:
     int32_t OptionBits() const;
     // EnsureElevated with the dialog disabled while the prompt is up.
     void ElevateForChoice();
+    // Checks and enables both shell integration boxes, or clears and
+    // disables them.
+    void OfferIntegration(bool offered);
     void OnProgramFilesRadio();
     void OnUserAppDataRadio();
     void OnPickFolder();

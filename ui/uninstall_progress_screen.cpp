@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "app/install_log.h"
-#include "app/installer_entry.h"
+#include "app/installer_switches.h"
 #include "app/unfinished_uninstall.h"
 #include "engine/status_line.h"
 #include "files/folder_operations.h"
@@ -19,16 +19,6 @@
 #include "ui/hyperlink.h"
 #include "ui/main_window.h"
 #include "ui/window_messages.h"
-
-namespace {
-
-void ShowControls(HWND dialog, std::initializer_list<int> ids, bool visible) {
-    for (int id : ids) {
-        ShowWindow(GetDlgItem(dialog, id), visible ? SW_SHOW : SW_HIDE);
-    }
-}
-
-}  // namespace
 
 std::wstring UninstallScriptArgument(const wchar_t* commandLine) {
     int count = 0;

@@ -2,6 +2,7 @@
 // The only screen of uninstall mode: confirms, runs the uninstall document
 // named on the command line, shows its phases, then an OK button and
 // optionally the vendor's support page.
+#include "app/action_tags.h"
 #include "engine/xml_processor.h"
 #include "ui/screen_base.h"
 #include "ui/script_worker.h"
@@ -18,7 +19,7 @@ private:
     void StartUninstall();
     void PollStatus();
 
-    CXMLProcessor processor_;
+    CXMLProcessor processor_{ActionTags()};
     int32_t leaveMessage_ = 1;
     ScriptWorker worker_;  // after the processor: it goes first
 };

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/installer_entry.h"
+#include "app/library_loading.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <future>
 
+#include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "engine/status_line.h"
 #include "tests/support/test_support.h"
@@ -85,7 +86,7 @@ TEST(Processor, LaterAttributeDifferingInCaseOverwritesValueKeepsFirstName) {
 }
 
 TEST(Processor, ElementTextIsTakenOnlyWhenItComesFirst) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
     std::vector<std::wstring> texts;
     log->hook = [&](CTagHandler& h) { texts.push_back(ToWide(h.text)); };
@@ -95,7 +96,7 @@ TEST(Processor, ElementTextIsTakenOnlyWhenItComesFirst) {
 }
 
 TEST(Processor, EmptyPathReturnsTwoAndLeavesResultZero) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     EXPECT_EQ(processor.LoadFileAndRun(L""), 2);
     EXPECT_EQ(processor.Result(), 0);
 }
@@ -118,7 +119,7 @@ TEST(Processor, LoadOutcomes) {
     for (const LoadCase& c : cases) {
         const std::wstring path = dir / L"script.xml";
         WriteFileBytes(path, c.bytes);
-        CXMLProcessor processor;
+        CXMLProcessor processor(ActionTags());
         EXPECT_EQ(processor.LoadFileAndRun(path), c.result) << c.name;
         const StatusFields fields = ParseStatusLine(processor.GetStatusLine());
         EXPECT_EQ(GetStatusField(fields, L"status"), L"stop") << c.name;
@@ -129,7 +130,7 @@ TEST(Processor, LoadOutcomes) {
 
 TEST(Processor, MissingFileIsReaderErrorThree) {
     TempDir dir;
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     EXPECT_EQ(processor.LoadFileAndRun(dir / L"absent.xml"), 3);
     EXPECT_NE(processor.GetStatusLine().find(L"; error: "), std::wstring::npos);
 }
@@ -138,7 +139,7 @@ TEST(Processor, LoadsAScriptWhosePathIsOutsideTheAnsiCodePage) {
     TempDir dir(L"\u0416\u4e2d\u00e9");
     const std::wstring path = dir / L"\u0441\u043a\u0440\u0438\u043f\u0442.xml";
     WriteFileBytes(path, "<install><package name='p'><checkexist path='" + std::string("C:\\") + "'/></package></install>");
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     EXPECT_EQ(processor.LoadFileAndRun(path), 0);
     EXPECT_EQ(processor.GetCurrentHandlerText(), L"<CHECKEXIST path=\"C:\\\"></CHECKEXIST>");
 }
@@ -155,7 +156,7 @@ TEST(Processor, AbortEndsRunWithResultZeroAndNoError) {
 }
 
 TEST(Processor, AbortRequestedFromAnotherThreadStopsAtTheNextCheck) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
     HANDLE started = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     HANDLE aborted = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -181,7 +182,7 @@ TEST(Processor, AbortRequestedFromAnotherThreadStopsAtTheNextCheck) {
 class FaultInsideATag : public testing::TestWithParam<const char*> {};
 
 TEST_P(FaultInsideATag, EndsTheRunWithMinusFiveAndReleasesLocks) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
     const std::string xml = std::string("<install><package><probe id='f' fault='") + GetParam() +
                             "'/><probe id='after'/></package></install>";
@@ -216,7 +217,7 @@ TEST(Processor, CurrentHandlerTextIsSafeWhileTheWorkerExpands) {
         xml += "<probe a='%V%' b='%V%%V%' c='%V%'/>";
     }
     xml += "</package></install>";
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     AddProbe(processor);
     std::atomic<bool> done{false};
     auto reader = std::async(std::launch::async, [&] {
@@ -234,7 +235,7 @@ TEST(Processor, CurrentHandlerTextIsSafeWhileTheWorkerExpands) {
 }
 
 TEST(Processor, CurrentHandlerTextBeforeAndAfterARun) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     EXPECT_EQ(processor.GetCurrentHandlerText(), L"<empty>");
     const std::string xml = "<install><package name='p'><checkexist/></package></install>";
     processor.ParseAndRun(xml.data(), xml.size());
@@ -250,7 +251,7 @@ TEST(Processor, TheScriptFileIsClosedWhileItRuns) {
     TempDir dir;
     const std::wstring path = dir / L"self.xml";
     WriteFileBytes(path, "<install><probe id='p'/></install>");
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
     bool deleted = false;
     // The install document deletes itself in its last package.

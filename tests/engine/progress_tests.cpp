@@ -1,6 +1,7 @@
 // The progress record, action descriptions and the status line both ways.
 #include <gtest/gtest.h>
 
+#include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "engine/status_line.h"
 #include "tests/support/test_support.h"
@@ -80,7 +81,7 @@ TEST(ProgressLevel, SetTotalAndAddDoneRaiseTheAbortOnceAddTotalNever) {
 }
 
 TEST(StatusLine, ComputedFields) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     CMainProgress& progress = *processor.Progress();
     progress.counted = 4;
     progress.processed = 3;
@@ -93,7 +94,7 @@ TEST(StatusLine, ComputedFields) {
 
 TEST(StatusLine, PolledWhileRunningBeforeAnyDescription) {
     std::wstring seen;
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
     log->hook = [&](CTagHandler&) { seen = processor.GetStatusLine(); };
     const std::string xml = "<install><probe/></install>";
@@ -134,7 +135,7 @@ TEST(StatusLine, ErrorFieldCarriesTheHexadecimalFallback) {
 }
 
 TEST(StatusLine, LongActionTextIsCutInTheLine) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
     std::wstring seen;
     log->hook = [&](CTagHandler& h) {
@@ -177,7 +178,7 @@ TEST(StatusLine, ParseTable) {
 }
 
 TEST(StatusLine, PhaseOfADownloadStaysAfterAnActionThatOnlyResets) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
     std::wstring second;
     log->hook = [&](CTagHandler& h) {

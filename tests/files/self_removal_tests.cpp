@@ -4,7 +4,7 @@
 // can ever remove the test program.
 #include <gtest/gtest.h>
 
-#include "app/self_removal.h"
+#include "files/self_removal.h"
 #include "tests/files/files_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -36,8 +36,8 @@ HelperRun RunHelperCopy(const std::wstring& program, const std::wstring& temp, c
 std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
 
 TEST(RemovalScript, TextNamesPathsOnlyThroughItsEnvironment) {
-    const std::string withFolder = RemovalScriptText(true);
-    const std::string withoutFolder = RemovalScriptText(false);
+    const std::string withFolder = CleanerBatchText(true);
+    const std::string withoutFolder = CleanerBatchText(false);
     EXPECT_NE(withFolder.find("RD /S /Q \"!ZANVO_CLEANER_FOLDER!\"\r\n"), std::string::npos);
     // Without a folder nothing but the program and the script itself goes.
     EXPECT_EQ(withoutFolder.find("RD "), std::string::npos);
@@ -64,7 +64,7 @@ TEST(RemovalScript, RunsInCmdOnAFolderWithAwkwardName) {
     WriteFileBytes(folder + L"\\sub\\data.txt", "data");
     WriteFileBytes(dir / L"sibling.txt", "stays");
 
-    ASSERT_EQ(StartRemovalScript(folder + L"\\program.exe", folder), 0);
+    ASSERT_EQ(StartCleanerBatch(folder + L"\\program.exe", folder), 0);
     EXPECT_TRUE(WaitFor([&] { return !PathExists(folder); }, kScriptTime));
     EXPECT_EQ(ReadFileBytes(dir / L"sibling.txt"), "stays");
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "files/path_functions.h"
@@ -206,7 +207,7 @@ TEST_F(Unpack, EntryOfSeveralBlocks) {
 // The user's abort leaves at once, with the reading thread stopped.
 TEST_F(Unpack, AbortStopsTheExtraction) {
     TempDir dir;
-    CXMLProcessor owner;
+    CXMLProcessor owner(ActionTags());
     const CPackageHandler noRules(owner.Params(), owner.Progress());
     std::atomic<int32_t> abortState{2};
     ProgressLevel level(abortState);
@@ -276,7 +277,7 @@ TEST_F(Unpack, DestinationThatIsAFileInUseIsMovedAside) {
 
 TEST_F(Unpack, ReportsProgressAndCountsTwice) {
     TempDir dir;
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     const std::string xml = "<install><package><unpack src='" + U8(FixturePath(L"rules.zip")) + "' dst='" +
                             U8(dir / L"D") + "'><unpackfile src='x' skip='true'/></unpack></package></install>";
     ASSERT_EQ(processor.ParseAndRun(xml.data(), xml.size()), 0);
@@ -288,7 +289,7 @@ TEST_F(Unpack, ReportsProgressAndCountsTwice) {
     EXPECT_EQ(ToWide(action.ActionText()), L"Extract " + FixturePath(L"rules.zip") + L" to " + (dir / L"D"));
     EXPECT_EQ(processor.Progress()->processed.load(), processor.Progress()->counted.load() + 1);
 
-    CXMLProcessor missing;
+    CXMLProcessor missing(ActionTags());
     const std::string none = "<install><package><unpack src='" + U8(dir / L"none.zip") + "' dst='" +
                              U8(dir / L"E") + "'/></package></install>";
     EXPECT_EQ(missing.ParseAndRun(none.data(), none.size()), ERROR_FILE_NOT_FOUND);

@@ -77,6 +77,7 @@ const char kErrorHead[] = "/inst_error?build_id=100&channel_id=925759&uid=&usage
 
 struct VendorPortDownloads : testing::Test {
     void SetUp() override {
+        ConnectDownloadReports();
         SetReportIdentity(ReportIdentity());
         ResetService(ServiceBaseUrl());
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "engine/run_values.h"
@@ -89,7 +90,7 @@ TEST(DownloadTag, AbortEndsTheRunAsAnAbortAndKeepsTheProcess) {
     const std::wstring path = UniquePath(L"slow.zip");
     DefineRoute(NetServiceBase(), path, L"size=200000&drip=2000:100");
     const std::string xml = DownloadScript(NetServiceBase() + path, dir / L"slow.zip");
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     int32_t result = -1;
     // RequestAbort, as the screens do it, is this same store.
     const AbortOutcome abort =

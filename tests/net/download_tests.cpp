@@ -99,14 +99,14 @@ TEST_F(Download, ReportsItselfOnTheLevel) {
 TEST_F(Download, FolderDestinationTakesTheLocationNameElseSetupExe) {
     const std::wstring named = UniquePath(L"a");
     DefineRoute(NetServiceBase(), named, L"size=10&location=http://127.0.0.1/files/named.zip");
-    ASSERT_EQ(DownloadFile(NetServiceBase() + named, level, dir.Path()), RESULT_SUCCESS);
+    ASSERT_EQ(DownloadFile(dir.Path(), level, NetServiceBase() + named), RESULT_SUCCESS);
     EXPECT_EQ(ReadFileBytes(dir / L"named.zip").size(), 10u);
     EXPECT_EQ(ToWide(level.ItemName()), L"http://127.0.0.1/files/named.zip");
     EXPECT_EQ(ToWide(level.GetTargetPath()), dir / L"named.zip");
 
     const std::wstring plain = UniquePath(L"b");
     DefineRoute(NetServiceBase(), plain, L"size=20");
-    ASSERT_EQ(DownloadFile(NetServiceBase() + plain, level, dir.Path() + L"\\"), RESULT_SUCCESS);
+    ASSERT_EQ(DownloadFile(dir.Path() + L"\\", level, NetServiceBase() + plain), RESULT_SUCCESS);
     EXPECT_EQ(ReadFileBytes(dir / L"setup.exe").size(), 20u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(Download, MissingFoldersAreCreated) {
     const std::wstring path = UniquePath(L"p");
     DefineRoute(NetServiceBase(), path, L"size=33");
     const std::wstring dst = dir.Path() + L"/Temp/deeper\\pkg.zip";
-    ASSERT_EQ(DownloadFile(NetServiceBase() + path, level, dst), RESULT_SUCCESS);
+    ASSERT_EQ(DownloadFile(dst, level, NetServiceBase() + path), RESULT_SUCCESS);
     EXPECT_EQ(ReadFileBytes(dir / L"Temp\\deeper\\pkg.zip").size(), 33u);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Download, OldFileInUseIsMovedAsideAndTheNextCallPlacesTheBody) {
 }
 
 TEST_F(Download, EmptyAddressDoesNothing) {
-    EXPECT_EQ(DownloadFile(L"", level, dir / L"x"), RESULT_SUCCESS);
+    EXPECT_EQ(DownloadFile(dir / L"x", level, L""), RESULT_SUCCESS);
     EXPECT_FALSE(PathExists(dir / L"x"));
     EXPECT_FALSE(PathExists(dir / L"x.@dl"));
 }
@@ -223,7 +223,7 @@ TEST_F(Download, AbortDuringAStallStopsTheTransfer) {
     const std::wstring path = UniquePath(L"stall.zip");
     DefineRoute(NetServiceBase(), path, L"size=5000&stall=60&stall_after=1000");
     const AbortOutcome abort =
-        AbortAfter(progress, 700, [&] { DownloadFile(NetServiceBase() + path, level, dir / L"stall.zip"); });
+        AbortAfter(progress, 700, [&] { DownloadFile(dir / L"stall.zip", level, NetServiceBase() + path); });
     EXPECT_EQ(abort.thrown, RESULT_ABORTED);
     EXPECT_LT(abort.seconds, 3.0);
 }
@@ -233,7 +233,7 @@ TEST_F(Download, StallOfMoreThanTwentySecondsIsAConnectionFailure) {
     DefineRoute(NetServiceBase(), path, L"size=50000&stall=60&stall_after=20000");
     const std::wstring dst = dir / L"stall.zip";
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(DownloadFile(NetServiceBase() + path, level, dst), RESULT_CONNECTION_FAILED);
+    EXPECT_EQ(DownloadFile(dst, level, NetServiceBase() + path), RESULT_CONNECTION_FAILED);
     const double seconds = SecondsSince(start);
     EXPECT_GE(seconds, 20.0);
     EXPECT_LT(seconds, 25.0);

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "common/internet_handle.h"
 #include "common/text_conversion.h"
-#include "files/internet_handle.h"
 #include "tests/support/test_support.h"
 
 namespace {

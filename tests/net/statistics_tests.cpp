@@ -6,10 +6,10 @@
 
 #include <chrono>
 
+#include "common/internet_handle.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "engine/run_values.h"
-#include "files/internet_handle.h"
 #include "system/report_urls.h"
 #include "system/service_url.h"
 #include "system/statistics.h"

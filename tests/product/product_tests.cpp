@@ -9,6 +9,7 @@
 #include <cstring>
 #include <regex>
 
+#include "app/action_tags.h"
 #include "app/builtin_scripts.h"
 #include "app/installer_state_loading.h"
 #include "app/script_context.h"
@@ -34,6 +35,7 @@ protected:
 
     void SetUp() override {
         CleanMachine();
+        ConnectDownloadReports();
         SetRetryQuestion([] { return RetryAnswer::Cancel; });
         ResetService(ServiceBaseUrl());
     }
@@ -74,14 +76,14 @@ protected:
         if (beforeRun) {
             beforeRun(run.paths);
         }
-        CXMLProcessor processor;
+        CXMLProcessor processor(ActionTags());
         run.result = processor.LoadFileAndRun(run.paths.install);
         run.statusLine = processor.GetStatusLine();
         return run;
     }
 
     static int32_t Undo(const ScriptPaths& paths) {
-        CXMLProcessor processor;
+        CXMLProcessor processor(ActionTags());
         return processor.LoadFileAndRun(paths.undo);
     }
 

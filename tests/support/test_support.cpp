@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 
@@ -164,7 +165,7 @@ std::shared_ptr<ProbeLog> AddProbe(CXMLProcessor& processor) {
 }
 
 ScriptRun RunXml(const std::string& xml, std::function<void(CTagHandler&)> hook) {
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
     log->hook = std::move(hook);
     ScriptRun run;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/action_tags.h"
 #include "engine/xml_processor.h"
 #include "system/list_entry_tag.h"
 #include "system/registry_access.h"
@@ -44,7 +45,7 @@ TEST(RemoveListEntry, TheTagRewritesTheValueKeepingItsType) {
         "entry='c:\\zanvo \xc3\xa4rchiver'/><listentry action='remove' "
         "valname='HKCU\\Software\\ZanvoTests\\ListEntry\\Absent' entry='x'/><listentry action='remove' "
         "valname='HKCU\\Software\\ZanvoTests\\NoKey\\Path' entry='x'/></package></install>";
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     EXPECT_EQ(processor.ParseAndRun(xml.data(), xml.size()), 0);
     const RegistryValue read = ReadRegistryValue(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListEntry", L"Path");
     ASSERT_TRUE(read.exists);
@@ -81,7 +82,7 @@ TEST(AddListEntry, TheTagKeepsReferencesAndTypeAndCreatesAMissingValue) {
         "valtype='REG_EXPAND_SZ' entry='C:\\Zanvo'/><listentry action='add' "
         "valname='HKCU\\Software\\ZanvoTests\\ListAdd\\New' entry='C:\\Zanvo'/><listentry action='change' "
         "valname='HKCU\\Software\\ZanvoTests\\ListAdd\\Path' entry='x' errorscope='ignore'/></package></install>";
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     EXPECT_EQ(processor.ParseAndRun(xml.data(), xml.size()), 0);
     EXPECT_EQ(RegistryReadString(HKEY_CURRENT_USER, L"Software\\ZanvoTests\\ListAdd", L"Path"),
               L"%SystemRoot%\\system32;%SystemRoot%;C:\\Zanvo");

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "engine/flow_tags.h"
-#include "files/file_tags.h"
 #include "engine/xml_processor.h"
+#include "system/delete_tag.h"
 #include "system/registry_access.h"
 #include "system/registry_delete.h"
 #include "tests/system/system_test_support.h"
@@ -154,7 +155,7 @@ TEST_F(RegistryDelete, TheDeleteTagRoutesRegistryPaths) {
     const std::string xml = "<install><package><delete path='HKEY_CURRENT_USER\\" + WideToUtf8(kApp) +
                             "' errorscope='ignore'><deletefile name='UID' skip='true'/></delete>"
                             "<delete path='HKCU\\" + WideToUtf8(kApp) + "\\Sub\\UID'/></package></install>";
-    CXMLProcessor processor;
+    CXMLProcessor processor(ActionTags());
     EXPECT_EQ(processor.ParseAndRun(xml.data(), xml.size()), 0);
     EXPECT_FALSE(HasValue(kApp, L"gone"));
     EXPECT_FALSE(HasValue(kApp + L"\\Sub", L"UID"));  // the second delete names the value alone

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/resource_ids.h"
+#include "system/com_apartment.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/browser_host.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class BrowserHost : public ::testing::Test {
 protected:
-    void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE); }
+    void SetUp() override { StartComForThread(); }
     void TearDown() override { CoUninitialize(); }
 };
 

@@ -5,10 +5,12 @@
 
 #include <initializer_list>
 
+#include "app/installer_state.h"
 #include "resources/resource_ids.h"
 #include "ui/control_font.h"
 #include "ui/dialog_text.h"
 #include "ui/hyperlink.h"
+#include "ui/title_screen.h"
 
 namespace {
 
@@ -16,52 +18,27 @@ INT_PTR CALLBACK PassiveProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 bool IsChildTemplate(int dialogId) { return dialogId != IDD_MAIN && dialogId != IDD_LICENSE; }
 
-void ShowControls(HWND dialog, std::initializer_list<int> ids, bool visible) {
-    for (int id : ids) {
-        ShowWindow(GetDlgItem(dialog, id), visible ? SW_SHOW : SW_HIDE);
-    }
-}
-
-std::wstring ProductFolderIn(int csidl) {
+std::wstring ProductFolderInShellFolder(int csidl) {
     wchar_t folder[MAX_PATH] = {};
     SHGetSpecialFolderPathW(nullptr, folder, csidl, FALSE);
-    return std::wstring(folder) + L"\\Zanvo Archiver";
+    return ProductFolderIn(std::wstring(folder));
 }
 
+// The screen's own dressing, with the choices a fresh installation of an
+// administrator or of a user with two copies would show.
 void DressTitle(HWND dialog, Look look) {
-    CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_SLOGAN), 1.5f, true);
-    CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_NEXT), 1.3f, false);
-    MakeHyperlink(GetDlgItem(dialog, IDC_TITLE_LICENSE_LINK), RGB(44, 44, 88), true);
-    SetDlgItemTextW(dialog, IDC_TITLE_RADIO_PROGRAM_FILES, ProductFolderIn(CSIDL_PROGRAM_FILES).c_str());
-    SetDlgItemTextW(dialog, IDC_TITLE_RADIO_APPDATA, ProductFolderIn(CSIDL_LOCAL_APPDATA).c_str());
+    SetDlgItemTextW(dialog, IDC_TITLE_RADIO_PROGRAM_FILES, ProductFolderInShellFolder(CSIDL_PROGRAM_FILES).c_str());
+    SetDlgItemTextW(dialog, IDC_TITLE_RADIO_APPDATA, ProductFolderInShellFolder(CSIDL_LOCAL_APPDATA).c_str());
     const bool administrator = look != Look::TitleUserTwoCopies;
     CheckDlgButton(dialog, administrator ? IDC_TITLE_RADIO_PROGRAM_FILES : IDC_TITLE_RADIO_APPDATA, BST_CHECKED);
     EnableWindow(GetDlgItem(dialog, IDC_TITLE_RADIO_APPDATA), !administrator);
     CheckDlgButton(dialog, IDC_TITLE_CHECK_EXTENSIONS, administrator ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, IDC_TITLE_CHECK_ASSOCIATIONS, administrator ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, IDC_TITLE_CHECK_STATS, BST_CHECKED);
-    for (int id : {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
-                   IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1,
-                   IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1}) {
-        CreateScaledFont(GetDlgItem(dialog, id), 0.9f, true);
-    }
-    for (int id : {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
-                   IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1}) {
-        SetTextColorProperty(GetDlgItem(dialog, id), RGB(255, 0, 0));
-    }
-    ShowControls(dialog,
-                 {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
-                  IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1,
-                  IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1},
-                 false);
-    if (administrator) {
-        ShowControls(dialog, {IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1}, true);
-    } else {
-        ShowControls(dialog,
-                     {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
-                      IDC_TITLE_RED_LOCAL_INST_1},
-                     true);
-    }
+    TitleNotices notices;
+    notices.notAdministrator = !administrator;
+    notices.userTwoCopies = !administrator;
+    DressTitleScreen(dialog, notices);
 }
 
 void DressUninstall(HWND dialog, Look look) {

@@ -12,11 +12,12 @@
 
 #include <string>
 
-#include "app/installer_entry.h"
+#include "app/library_loading.h"
 #include "app/reboot.h"
 #include "common/text_conversion.h"
 #include "system/elevation.h"
 #include "system/platform_facts.h"
+#include "ui/installer_entry.h"
 
 namespace {
 

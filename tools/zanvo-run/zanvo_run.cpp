@@ -10,11 +10,13 @@
 #include <iterator>
 #include <string>
 
+#include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "engine/followed_run.h"
 #include "engine/xml_processor.h"
 #include "files/download_retries.h"
+#include "system/statistics.h"
 
 namespace {
 
@@ -82,7 +84,8 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     SetRetryQuestion(AskOnConsole);
-    CXMLProcessor processor;
+    ConnectDownloadReports();
+    CXMLProcessor processor(ActionTags());
     RunFollowingStatus(
         processor,
         [&] {
