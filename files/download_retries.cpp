@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "common/result_codes.h"
+#include "common/time_limits.h"
 #include "engine/run_values.h"
 #include "files/downloader.h"
 #include "files/sha256_digest.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kAttemptsPerSeries = 3;
-constexpr DWORD kPauseMs = 1000;
 constexpr DWORD kAbortCheckMs = 100;
 
 // How often the user chose Retry, over every counted download of the run.
@@ -46,9 +46,10 @@ RetryAnswer AskRetry() {
 
 // Sleeps in short slices so that the user's abort is not kept waiting.
 void PauseUnlessAborted(ProgressLevel& level) {
-    for (DWORD waited = 0; waited < kPauseMs; waited += kAbortCheckMs) {
+    const auto pause = static_cast<DWORD>(LimitOf(TimeLimit::RetryPause).count());
+    for (DWORD waited = 0; waited < pause; waited += kAbortCheckMs) {
         RaisePendingAbort(level);
-        Sleep(kAbortCheckMs);
+        Sleep(pause - waited < kAbortCheckMs ? pause - waited : kAbortCheckMs);
     }
     RaisePendingAbort(level);
 }
