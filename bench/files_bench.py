@@ -7,6 +7,8 @@ import shutil
 import subprocess
 import time
 
+import wine_server
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "build", "bench-data", "files")
 MIB = 1024 * 1024
@@ -98,17 +100,10 @@ def value(rows, measure):
 def keep_wine_running():
     """A Wine process start brings up the prefix's services, which would
     compete with the run being timed: keep one server and its services up
-    for the whole benchmark and let them settle first."""
+    for the whole benchmark."""
     env = dict(os.environ, WINEPREFIX=os.environ.get("WINEPREFIX", os.path.join(ROOT, "build", "wineprefix")),
                WINEDEBUG="-all")
-    subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix"), env["WINEPREFIX"]], check=True, env=env)
-    # Exits at once when a server for the prefix runs already. The server
-    # and the services started by the first program keep whatever output
-    # they were given open while they run: never a pipe of ours.
-    quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run(["/usr/lib/wine/wineserver", "-p", "60"], **quiet)
-    subprocess.run([os.path.join(ROOT, "scripts", "wine"), "cmd", "/c", "exit"], **quiet)
-    time.sleep(3)
+    wine_server.keep_up(env, linger=60)
 
 
 def rows(run_program):

@@ -17,8 +17,8 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-WINESERVER = "/usr/lib/wine/wineserver"
+import wine_server
+
 
 
 def run(module, prefix, args):
@@ -38,15 +38,11 @@ def inside(part):
     # Linux desktop, is Wine's own work that no Windows machine does.
     os.environ.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
     # A server of this prefix left running outside would make the sockets there.
-    subprocess.run([WINESERVER, "-k"], capture_output=True)
-    subprocess.run([os.path.join(ROOT, "scripts", "wine-prefix"), prefix], check=True)
-    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run([WINESERVER, "-p"], **quiet)
-    # The first program starts the prefix's services: not during a measure.
-    subprocess.run([os.path.join(ROOT, "scripts", "wine"), "cmd", "/c", "exit"], **quiet)
+    wine_server.end(os.environ)
+    wine_server.keep_up(os.environ)
     try:
         rows = part(args)
     finally:
-        subprocess.run([WINESERVER, "-k"], capture_output=True)
+        wine_server.end(os.environ)
     with open(rows_file, "w") as f:
         json.dump(rows, f)

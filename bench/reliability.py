@@ -94,7 +94,7 @@ class Machine:
         self.base = "http://127.0.0.1:%d" % port
         # No menu entries or desktop files for the links it makes on the machine outside the prefix.
         self.env = dict(os.environ, WINEPREFIX=PREFIX, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d")
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         self.user = os.environ.get("USER") or "root"
         self.downloads = "C:\\users\\%s\\Downloads" % self.user
         self.installer = self.downloads + "\\installer.exe"

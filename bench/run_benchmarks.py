@@ -4,6 +4,7 @@ table: entry, measure, value, target, verdict."""
 import os
 import subprocess
 import sys
+import tempfile
 
 import download_bench
 import files_bench
@@ -27,10 +28,19 @@ TARGETS = {
 
 
 def run_program(name, *args):
-    out = subprocess.run([os.path.join(ROOT, "scripts", "wine"), os.path.join(BIN, name + ".exe"), *args],
-                         check=True, capture_output=True, text=True).stdout
+    # Through files, not pipes: a Wine process the program started that
+    # outlives it (its prefix's server, services or desktop) keeps its output
+    # open, and reading a pipe to its end would wait for that process too.
+    with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+        run = subprocess.run([os.path.join(ROOT, "scripts", "wine"), os.path.join(BIN, name + ".exe"), *args],
+                             stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+        out.seek(0)
+        err.seek(0)
+        if run.returncode != 0:
+            raise RuntimeError("%s ended with %d:\n%s%s" % (name, run.returncode, out.read(), err.read()))
+        text = out.read()
     rows = []
-    for line in out.splitlines():
+    for line in text.splitlines():
         parts = line.split("\t")
         if len(parts) == 5 and parts[0] == "row":
             rows.append(parts[1:])

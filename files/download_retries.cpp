@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "common/result_codes.h"
+#include "common/time_limits.h"
 #include "engine/run_values.h"
 #include "files/downloader.h"
 #include "files/sha256_digest.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kAttemptsPerSeries = 3;
-constexpr DWORD kPauseMs = 1000;
 constexpr DWORD kAbortCheckMs = 100;
 
 // How often the user chose Retry, over every counted download of the run.
@@ -62,9 +62,10 @@ void Send(std::function<void()> DownloadReports::*report) {
 
 // Sleeps in short slices so that the user's abort is not kept waiting.
 void PauseUnlessAborted(ProgressLevel& level) {
-    for (DWORD waited = 0; waited < kPauseMs; waited += kAbortCheckMs) {
+    const auto pause = static_cast<DWORD>(LimitOf(TimeLimit::RetryPause).count());
+    for (DWORD waited = 0; waited < pause; waited += kAbortCheckMs) {
         RaisePendingAbort(level);
-        Sleep(kAbortCheckMs);
+        Sleep(pause - waited < kAbortCheckMs ? pause - waited : kAbortCheckMs);
     }
     RaisePendingAbort(level);
 }

@@ -12,14 +12,11 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kDefaultSilenceLimit(20000);
 // How often a wait looks at the user's abort and the silence.
 constexpr DWORD kWaitSliceMs = 100;
 constexpr DWORD kOpenUrlFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
                                 INTERNET_FLAG_NO_AUTO_REDIRECT;
 constexpr DWORD kHeaderBufferBytes = 16384;
-
-std::atomic<int64_t> g_silenceLimitMs{kDefaultSilenceLimit.count()};
 
 // A wait that ends with the event, the user's abort (thrown) or the silence
 // limit.
@@ -167,18 +164,11 @@ std::optional<std::wstring> RedirectTarget(const std::wstring& base, const std::
 
 }  // namespace
 
-std::chrono::milliseconds DownloadSilenceLimit() { return std::chrono::milliseconds(g_silenceLimitMs.load()); }
-
-ScopedDownloadSilenceLimitForTests::ScopedDownloadSilenceLimitForTests(std::chrono::milliseconds limit)
-    : previous_(DownloadSilenceLimit()) {
-    g_silenceLimitMs = limit.count();
-}
-
-ScopedDownloadSilenceLimitForTests::~ScopedDownloadSilenceLimitForTests() { g_silenceLimitMs = previous_.count(); }
-
 void LineActivity::Touch() { last_ = std::chrono::steady_clock::now(); }
 
-bool LineActivity::SilentTooLong() const { return std::chrono::steady_clock::now() - last_ > DownloadSilenceLimit(); }
+bool LineActivity::SilentTooLong() const {
+    return std::chrono::steady_clock::now() - last_ > LimitOf(TimeLimit::DownloadSilence);
+}
 
 HttpExchange::HttpExchange(ProgressLevel& progress, LineActivity& activity)
     : progress_(progress), activity_(activity) {}

@@ -3,8 +3,8 @@
 // downloading thread never hands itself to the library without a limit. It
 // waits for every answer and every block in short slices, so the user's abort
 // is seen at once, and an attempt ends when the line has been silent for more
-// than 20 seconds: no byte of the body arrived, or, before the answer's
-// headers (which arrive whole), none of them did. Reads return whatever has
+// than TimeLimit::DownloadSilence (20 seconds): no byte of the body arrived,
+// or, before the answer's headers (which arrive whole), none of them did. Reads return whatever has
 // arrived, so a slow line shows every byte as it comes and a fast one moves
 // large blocks.
 #include <windows.h>
@@ -18,23 +18,8 @@
 #include <string>
 
 #include "common/internet_handle.h"
+#include "common/time_limits.h"
 #include "engine/main_progress.h"
-
-// The longest silence a download bears: 20 seconds.
-std::chrono::milliseconds DownloadSilenceLimit();
-
-// Tests only: another silence limit for every download of the process while
-// it lives, so that a test of a silent server need not wait 20 seconds.
-class ScopedDownloadSilenceLimitForTests {
-public:
-    explicit ScopedDownloadSilenceLimitForTests(std::chrono::milliseconds limit);
-    ~ScopedDownloadSilenceLimitForTests();
-    ScopedDownloadSilenceLimitForTests(const ScopedDownloadSilenceLimitForTests&) = delete;
-    ScopedDownloadSilenceLimitForTests& operator=(const ScopedDownloadSilenceLimitForTests&) = delete;
-
-private:
-    std::chrono::milliseconds previous_;
-};
 
 // Redirections followed before an attempt fails with ERROR_HTTP_REDIRECT_FAILED.
 constexpr int kMaxRedirects = 10;

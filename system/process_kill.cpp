@@ -7,11 +7,11 @@
 
 #include "common/ci_string.h"
 #include "common/result_codes.h"
+#include "common/time_limits.h"
 #include "common/unique_handle.h"
 
 namespace {
 
-constexpr int32_t kFallbackTimeoutMs = 3000;
 constexpr DWORD kTerminatedExitCode = 2;
 
 BOOL CALLBACK CloseWindowOfProcess(HWND window, LPARAM processId) {
@@ -22,6 +22,8 @@ BOOL CALLBACK CloseWindowOfProcess(HWND window, LPARAM processId) {
     }
     return TRUE;
 }
+
+int32_t FallbackWaitMs() { return static_cast<int32_t>(LimitOf(TimeLimit::ProcessEnd).count()); }
 
 DWORD WaitTime(int32_t timeoutMs) { return timeoutMs == -1 ? INFINITE : static_cast<DWORD>(timeoutMs); }
 
@@ -35,7 +37,7 @@ bool WaitForAll(const std::vector<HANDLE>& handles, int32_t timeoutMs) {
 
 int32_t KillProcessesByName(const std::wstring& name, bool askFirst, int32_t timeoutMs) {
     if (timeoutMs < 0 && timeoutMs != -1) {
-        timeoutMs = kFallbackTimeoutMs;
+        timeoutMs = FallbackWaitMs();
     }
     int32_t result = ERROR_SUCCESS;
     const UniqueHandle snapshot = AdoptFileHandle(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
@@ -76,7 +78,7 @@ int32_t KillProcessesByName(const std::wstring& name, bool askFirst, int32_t tim
         const bool allEnded = WaitForAll(handles, timeoutMs);
         timeoutMs -= static_cast<int32_t>(GetTickCount() - start);
         if (timeoutMs < 0) {
-            timeoutMs = kFallbackTimeoutMs;
+            timeoutMs = FallbackWaitMs();
         }
         if (allEnded) {
             return result;

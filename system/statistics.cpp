@@ -6,13 +6,13 @@
 
 #include "common/internet_handle.h"
 #include "common/result_codes.h"
+#include "common/time_limits.h"
 #include "engine/run_values.h"
 #include "files/download_retries.h"
 #include "system/service_url.h"
 
 namespace {
 
-constexpr DWORD kPingLimitMs = 10000;
 // A report's answer is never looked at, so a redirection is not followed
 // either: the request has reached the service, and a redirection loop would
 // hold the installation at its start report for ever (WinINet follows
@@ -21,7 +21,7 @@ constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WR
                                 INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 void LimitWaits(HINTERNET handle) {
-    DWORD limit = kPingLimitMs;
+    DWORD limit = static_cast<DWORD>(LimitOf(TimeLimit::ReportExchange).count());
     for (DWORD option :
          {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
         InternetSetOptionW(handle, option, &limit, sizeof(limit));

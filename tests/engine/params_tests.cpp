@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "engine/global_params.h"
 #include "engine/params_handler.h"
 #include "engine/run_values.h"
 #include "tests/support/test_support.h"
+#include "tools/gui-driver/gui_driver.h"
 
 namespace {
 
@@ -231,7 +234,9 @@ TEST(AttemptCounters, SelectorsTable) {
 
 TEST(RunValues, StartTimeIsTakenOnce) {
     const std::tm& first = StartTime();
-    Sleep(1100);
+    // The clock's second moves on before the second look.
+    const std::time_t then = std::time(nullptr);
+    EXPECT_TRUE(WaitUntil([then] { return std::time(nullptr) != then; }, 2000));
     const std::tm& second = StartTime();
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(first.tm_sec, second.tm_sec);

@@ -7,10 +7,11 @@
 #include "files/self_removal.h"
 #include "tests/files/files_test_support.h"
 #include "tests/support/test_support.h"
+#include "tools/gui-driver/gui_driver.h"
 
 namespace {
 
-constexpr auto kScriptTime = std::chrono::seconds(30);
+constexpr DWORD kScriptTimeMs = 30000;
 
 struct HelperRun {
     std::string out;
@@ -65,7 +66,7 @@ TEST(RemovalScript, RunsInCmdOnAFolderWithAwkwardName) {
     WriteFileBytes(dir / L"sibling.txt", "stays");
 
     ASSERT_EQ(StartCleanerBatch(folder + L"\\program.exe", folder), 0);
-    EXPECT_TRUE(WaitFor([&] { return !PathExists(folder); }, kScriptTime));
+    EXPECT_TRUE(WaitUntil([&] { return !PathExists(folder); }, kScriptTimeMs));
     EXPECT_EQ(ReadFileBytes(dir / L"sibling.txt"), "stays");
 }
 
@@ -83,8 +84,8 @@ TEST(SelfRemoval, DeletingTheOwnFolderEmptiesItAndTheScriptEndsIt) {
     EXPECT_EQ(run.out, "result:0 cleaner:1");
     EXPECT_FALSE(PathExists(app + L"\\uninstall.xml"));
     EXPECT_FALSE(PathExists(app + L"\\sub"));
-    EXPECT_TRUE(WaitFor([&] { return !PathExists(app); }, kScriptTime));
-    EXPECT_TRUE(WaitFor([&] { return !PathExists(temp + L"\\cleaner.bat"); }, kScriptTime));
+    EXPECT_TRUE(WaitUntil([&] { return !PathExists(app); }, kScriptTimeMs));
+    EXPECT_TRUE(WaitUntil([&] { return !PathExists(temp + L"\\cleaner.bat"); }, kScriptTimeMs));
 }
 
 TEST(SelfRemoval, DeletingTheOwnFileLeavesItsFolder) {
@@ -97,8 +98,8 @@ TEST(SelfRemoval, DeletingTheOwnFileLeavesItsFolder) {
 
     const HelperRun run = RunHelperCopy(app + L"\\setup.exe", temp, L"deletefile " + Quoted(app + L"/setup.exe"));
     EXPECT_EQ(run.out, "result:0 cleaner:1");
-    EXPECT_TRUE(WaitFor([&] { return !PathExists(app + L"\\setup.exe"); }, kScriptTime));
-    EXPECT_TRUE(WaitFor([&] { return !PathExists(temp + L"\\cleaner.bat"); }, kScriptTime));
+    EXPECT_TRUE(WaitUntil([&] { return !PathExists(app + L"\\setup.exe"); }, kScriptTimeMs));
+    EXPECT_TRUE(WaitUntil([&] { return !PathExists(temp + L"\\cleaner.bat"); }, kScriptTimeMs));
     EXPECT_EQ(ReadFileBytes(app + L"\\other.txt"), "stays");
 }
 

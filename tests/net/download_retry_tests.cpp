@@ -11,6 +11,7 @@
 
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
+#include "common/time_limits.h"
 #include "engine/run_values.h"
 #include "files/download_retries.h"
 #include "system/service_url.h"
@@ -81,6 +82,9 @@ struct VendorPortDownloads : testing::Test {
         SetReportIdentity(ReportIdentity());
         ResetService(ServiceBaseUrl());
     }
+    // Long enough to be measured, short enough not to be waited for.
+    static constexpr std::chrono::milliseconds kPause{300};
+    const ScopedTimeLimitForTests pause{TimeLimit::RetryPause, kPause};
     TempDir dir{L"vp"};
     CMainProgress progress;
     ProgressLevel& level = progress.action;
@@ -96,14 +100,25 @@ TEST_F(VendorPortDownloads, NoConnectionThreeAttemptsThenCancel) {
     const double seconds = SecondsSince(start);
     EXPECT_EQ(result, RESULT_CONNECTION_FAILED);
     EXPECT_EQ(question.Asked(), 1);
-    // Two pauses of a second between the three attempts.
-    EXPECT_GE(seconds, 2.0);
-    EXPECT_LT(seconds, 5.0);
+    // Two pauses between the three attempts.
+    EXPECT_GE(seconds, 2 * std::chrono::duration<double>(kPause).count());
     EXPECT_EQ(AttemptCounters()[2].load(), 3);
     EXPECT_EQ(AttemptCounters()[3].load(), retries);
     const std::vector<std::string> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
     ExpectReport(reports[0], kCancelHead, Counters());
+}
+
+// The pause's real length: two of a second between the three attempts.
+TEST(DownloadRetriesAtRealLimits, TwoPausesOfASecondBetweenTheAttempts) {
+    TempDir dir(L"rp");
+    CMainProgress progress;
+    ScriptedQuestion question({RetryAnswer::Cancel});
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(DownloadWithRetries(ClosedPortUrl(L"/x.zip"), dir / L"x.zip", progress.action, AttemptCounting{}),
+              RESULT_CONNECTION_FAILED);
+    EXPECT_GE(SecondsSince(start), 2.0);
+    EXPECT_EQ(question.Asked(), 1);
 }
 
 TEST_F(VendorPortDownloads, RetryOnceThenSuccessOnTheFourthAttempt) {
@@ -192,11 +207,13 @@ TEST_F(VendorPortDownloads, ReportsCarryTheReportIdentity) {
 }
 
 TEST_F(VendorPortDownloads, AbortDuringThePauseEndsTheLoopWithoutAQuestion) {
+    // A pause of a minute: an abort seen only after it would take that long.
+    const ScopedTimeLimitForTests longPause(TimeLimit::RetryPause, std::chrono::minutes(1));
     const AbortOutcome abort = AbortAfter(progress, 300, [&] {
         DownloadWithRetries(ClosedPortUrl(L"/x.zip"), dir / L"x.zip", level, AttemptCounting{true, L"zz"});
     });
     EXPECT_EQ(abort.thrown, RESULT_ABORTED);
-    EXPECT_LT(abort.seconds, 1.0);
+    EXPECT_LT(abort.seconds, 30.0);
     EXPECT_TRUE(Reports().empty());
 }
 

@@ -88,7 +88,8 @@ TEST(DownloadTag, ChecksTheSha256Attribute) {
 TEST(DownloadTag, AbortEndsTheRunAsAnAbortAndKeepsTheProcess) {
     TempDir dir(L"tag");
     const std::wstring path = UniquePath(L"slow.zip");
-    DefineRoute(NetServiceBase(), path, L"size=200000&drip=2000:100");
+    // 40 seconds of body: an abort seen only at its end would take that long.
+    DefineRoute(NetServiceBase(), path, L"size=200000&drip=500:100");
     const std::string xml = DownloadScript(NetServiceBase() + path, dir / L"slow.zip");
     CXMLProcessor processor(ActionTags());
     int32_t result = -1;
@@ -97,7 +98,7 @@ TEST(DownloadTag, AbortEndsTheRunAsAnAbortAndKeepsTheProcess) {
         AbortAfter(*processor.Progress(), 800, [&] { result = processor.ParseAndRun(xml.data(), xml.size()); });
     EXPECT_EQ(abort.thrown, 0);
     EXPECT_EQ(result, RESULT_SUCCESS);
-    EXPECT_LT(abort.seconds, 3.0);
+    EXPECT_LT(abort.seconds, 20.0);
     EXPECT_EQ(processor.GetStatusLine().find(L"error"), std::wstring::npos) << WideToUtf8(processor.GetStatusLine());
     EXPECT_FALSE(PathExists(dir / L"slow.zip"));
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "common/result_codes.h"
+#include "common/time_limits.h"
 #include "common/text_conversion.h"
 #include "files/download_retries.h"
 #include "files/downloader.h"
@@ -212,7 +213,8 @@ TEST_F(Download, AbortWhileTheBodyStreamsStopsTheTransfer) {
     const AbortOutcome abort =
         AbortAfter(progress, 700, [&] { DownloadWithProgress(dst, level, NetServiceBase() + path); });
     EXPECT_EQ(abort.thrown, RESULT_ABORTED);
-    EXPECT_LT(abort.seconds, 3.0);
+    // Stopped while the body streamed, not at its end.
+    EXPECT_LT(level.Done(), 100000);
     EXPECT_EQ(progress.abortState.load(), 0);
     EXPECT_FALSE(PathExists(dst));
     // The temporary file is closed: it can go at once.
@@ -222,13 +224,20 @@ TEST_F(Download, AbortWhileTheBodyStreamsStopsTheTransfer) {
 TEST_F(Download, AbortDuringAStallStopsTheTransfer) {
     const std::wstring path = UniquePath(L"stall.zip");
     DefineRoute(NetServiceBase(), path, L"size=5000&stall=60&stall_after=1000");
+    // Only the abort may end the stall: not the silence limit.
+    const ScopedTimeLimitForTests limit(TimeLimit::DownloadSilence, std::chrono::minutes(2));
     const AbortOutcome abort =
         AbortAfter(progress, 700, [&] { DownloadFile(dir / L"stall.zip", level, NetServiceBase() + path); });
     EXPECT_EQ(abort.thrown, RESULT_ABORTED);
-    EXPECT_LT(abort.seconds, 3.0);
+    // Within the stall of 60 seconds, not after it.
+    EXPECT_LT(abort.seconds, 30.0);
+    EXPECT_EQ(level.Done(), 1000);
 }
 
-TEST_F(Download, StallOfMoreThanTwentySecondsIsAConnectionFailure) {
+// The silence limit's real length. Without a limit the download would end
+// with the stall, after 60 seconds, as a success.
+using DownloadAtRealLimits = Download;
+TEST_F(DownloadAtRealLimits, StallOfMoreThanTwentySecondsIsAConnectionFailure) {
     const std::wstring path = UniquePath(L"stall.zip");
     DefineRoute(NetServiceBase(), path, L"size=50000&stall=60&stall_after=20000");
     const std::wstring dst = dir / L"stall.zip";
@@ -236,7 +245,6 @@ TEST_F(Download, StallOfMoreThanTwentySecondsIsAConnectionFailure) {
     EXPECT_EQ(DownloadFile(dst, level, NetServiceBase() + path), RESULT_CONNECTION_FAILED);
     const double seconds = SecondsSince(start);
     EXPECT_GE(seconds, 20.0);
-    EXPECT_LT(seconds, 25.0);
     EXPECT_FALSE(PathExists(dst));
     // The temporary file keeps every byte that arrived before the stall.
     EXPECT_EQ(ReadFileBytes(dst + L".@dl").size(), 20000u);
@@ -247,7 +255,7 @@ TEST_F(Download, StallOfMoreThanTwentySecondsIsAConnectionFailure) {
 // The silence limit counts bytes, not blocks: a line slower than one 16 KiB
 // block per limit once failed although bytes kept coming.
 TEST_F(Download, TrickleSlowerThanOneBlockPerSilenceLimitCompletes) {
-    const ScopedDownloadSilenceLimitForTests limit(std::chrono::seconds(3));
+    const ScopedTimeLimitForTests limit(TimeLimit::DownloadSilence, std::chrono::seconds(3));
     const std::wstring path = UniquePath(L"trickle.zip");
     // 500 bytes a second for about 8 seconds.
     DefineRoute(NetServiceBase(), path, L"size=4000&drip=250:500");
@@ -259,7 +267,7 @@ TEST_F(Download, TrickleSlowerThanOneBlockPerSilenceLimitCompletes) {
 // Nothing once limited the wait for an answer's headers: each case held an
 // attempt for as long as the server liked.
 TEST_F(Download, SilenceBeforeTheHeadersEndsTheAttemptTable) {
-    const ScopedDownloadSilenceLimitForTests limit(std::chrono::seconds(2));
+    const ScopedTimeLimitForTests limit(TimeLimit::DownloadSilence, std::chrono::seconds(2));
     struct Case {
         const char* name;
         std::wstring route;

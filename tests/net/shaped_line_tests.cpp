@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "common/result_codes.h"
+#include "common/time_limits.h"
 #include "files/downloader.h"
 #include "files/downloader_exchange.h"
 #include "tests/net/service_client.h"
@@ -49,7 +50,7 @@ TEST_F(ShapedLine, SlowLineCompletes) {
 // than the silence limit while bytes kept arriving, and every attempt failed
 // with "no Internet connection".
 TEST_F(ShapedLine, LineThatDropsFromFastToSlowCompletes) {
-    const ScopedDownloadSilenceLimitForTests limit(std::chrono::seconds(5));
+    const ScopedTimeLimitForTests limit(TimeLimit::DownloadSilence, std::chrono::seconds(5));
     const std::wstring path = UniquePath(L"pkg.zip");
     const int64_t fast = 3 << 20;
     // The rest takes about 7.5 s at 128 kbit/s (16,000 bytes a second).
@@ -63,18 +64,20 @@ TEST_F(ShapedLine, LineThatDropsFromFastToSlowCompletes) {
 }
 
 // The line stops entirely after some of the body: the attempt ends after
-// 20 s of silence, and the next one, once the line is back, asks for the
+// the silence limit, and the next one, once the line is back, asks for the
 // rest.
-TEST_F(ShapedLine, StoppedLineEndsTheAttemptAfterTwentySecondsAndTheNextResumes) {
+TEST_F(ShapedLine, StoppedLineEndsTheAttemptAfterTheSilenceLimitAndTheNextResumes) {
+    const ScopedTimeLimitForTests limit(TimeLimit::DownloadSilence, std::chrono::seconds(8));
     const std::wstring path = UniquePath(L"pkg.zip");
     const int64_t size = 400000;
-    // Back after 25 s, some seconds after the attempt gave up.
-    DefineRoute(NetServiceBase(), path, L"size=" + std::to_wstring(size) + L"&line_after=100000:stop:25");
+    // Back after 12 s: some seconds after the first attempt gave up, some
+    // before the second one would.
+    DefineRoute(NetServiceBase(), path, L"size=" + std::to_wstring(size) + L"&line_after=100000:stop:12");
     const std::wstring dst = dir / L"pkg.zip";
     PartialDownload partial;
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(DownloadWithProgress(dst, level, NetServiceBase() + path, L"", &partial), RESULT_CONNECTION_FAILED);
-    EXPECT_GE(SecondsSince(start), 20.0);
+    EXPECT_GE(SecondsSince(start), 8.0);
     EXPECT_FALSE(PathExists(dst));
     const int64_t kept = partial.kept;
     EXPECT_GT(kept, 0);

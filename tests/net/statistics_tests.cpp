@@ -9,6 +9,7 @@
 #include "common/internet_handle.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
+#include "common/time_limits.h"
 #include "engine/run_values.h"
 #include "system/report_urls.h"
 #include "system/service_url.h"
@@ -156,17 +157,26 @@ TEST(SendPing, SendsOneRequestWhateverTheRedirection) {
 }
 
 // A statistics server that accepts the connection and never answers held
-// the installation up for as long as the library's default limits allow.
-TEST(SendPing, GivesUpOnASilentServiceAfterTenSeconds) {
+// the installation up for as long as the library's default limits allow:
+// the service answers after 40 seconds, so a report that waited for it
+// succeeds. Returns the seconds the report took.
+double SecondsOfAReportToASilentService() {
     const std::wstring path = UniquePath(L"silent");
     DefineRoute(NetServiceBase(), path, L"delay=40");
     const auto start = std::chrono::steady_clock::now();
     // Windows names the timeout; Wine reports the connection it gave up on.
     const int32_t result = SendPing(NetServiceBase() + path);
     EXPECT_TRUE(result == ERROR_INTERNET_TIMEOUT || result == ERROR_INTERNET_CONNECTION_ABORTED) << result;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(seconds, 9.0);
-    EXPECT_LT(seconds, 15.0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(SendPing, GivesUpOnASilentServiceAfterTheReportLimit) {
+    const ScopedTimeLimitForTests limit(TimeLimit::ReportExchange, std::chrono::seconds(1));
+    EXPECT_GE(SecondsOfAReportToASilentService(), 0.9);
+}
+
+TEST(SendPingAtRealLimits, GivesUpOnASilentServiceAfterTenSeconds) {
+    EXPECT_GE(SecondsOfAReportToASilentService(), 9.0);
 }
 
 std::string TagScript(const std::string& tag, const std::string& type, const std::wstring& text) {

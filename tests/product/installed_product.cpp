@@ -136,14 +136,8 @@ void Route(const char* path, const wchar_t* options) {
     DefineRoute(ServiceBaseUrl(), Utf8ToWide(path), options);
 }
 
-bool WaitUntilGone(const std::wstring& path, int seconds) {
-    for (int i = 0; i < seconds * 10; ++i) {
-        if (!PathExists(path)) {
-            return true;
-        }
-        Sleep(100);
-    }
-    return false;
+bool WaitUntilGone(const std::wstring& path, DWORD timeoutMs) {
+    return WaitUntil([&] { return !PathExists(path); }, timeoutMs);
 }
 
 int RunToEnd(const std::wstring& program, const std::wstring& arguments) {

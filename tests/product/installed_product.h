@@ -41,7 +41,7 @@ std::string Joined(const std::vector<std::string>& lines);
 // Defines the service's answer for a path of the vendor service.
 void Route(const char* path, const wchar_t* options);
 
-bool WaitUntilGone(const std::wstring& path, int seconds);
+bool WaitUntilGone(const std::wstring& path, DWORD timeoutMs);
 
 // Runs a program to its end; its exit code, or -1 when it did not end in
 // three minutes.

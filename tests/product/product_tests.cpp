@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <regex>
 
@@ -15,6 +16,7 @@
 #include "app/script_context.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
+#include "common/time_limits.h"
 #include "engine/global_params.h"
 #include "engine/status_line.h"
 #include "files/download_retries.h"
@@ -88,6 +90,12 @@ protected:
     }
 
     static std::wstring originalPath_;
+
+private:
+    // A failed package gives up after a short silence and tries again at
+    // once: the failures, not the limits' lengths, are what these cases show.
+    const ScopedTimeLimitForTests silence_{TimeLimit::DownloadSilence, std::chrono::seconds(3)};
+    const ScopedTimeLimitForTests pause_{TimeLimit::RetryPause, std::chrono::milliseconds(50)};
 };
 
 std::wstring Product::originalPath_;
@@ -162,7 +170,7 @@ TEST_F(Product, InstallsUninstallsAndLeavesOnlyTheUid) {
     ResetService(ServiceBaseUrl());
     const ProcessOutput uninstall = RunProcess(L"\"" + dest + L"\\installer.exe\" \"" + dest + L"\\uninstall.xml\"");
     EXPECT_EQ(uninstall.exitCode, 0) << uninstall.out;
-    EXPECT_TRUE(WaitUntilGone(dest, 30)) << "the destination is still there";
+    EXPECT_TRUE(WaitUntilGone(dest, 30000)) << "the destination is still there";
     const std::vector<std::string> uninstallRequests = ProductRequests();
     ASSERT_EQ(uninstallRequests.size(), 1u) << Joined(uninstallRequests);
     EXPECT_EQ(uninstallRequests[0], "/uninstall?build_id=100&channel_id=925759&uid=" + uid);

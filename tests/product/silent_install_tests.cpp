@@ -105,7 +105,7 @@ TEST_F(SilentInstall, InstallsWithoutStartingTheProductThenUninstallsAndLogsBoth
 
     RemoveTreeForTest(log_);
     EXPECT_EQ(Uninstall(destination), kExitSuccess);
-    EXPECT_TRUE(WaitUntilGone(destination, 30));
+    EXPECT_TRUE(WaitUntilGone(destination, 30000));
     lines = LogLines(log_);
     EXPECT_TRUE(HasLine(lines, "Zanvo Archiver Setup: uninstall, silent")) << Joined(lines);
     EXPECT_TRUE(HasLine(lines, "uninstall result: 0 (success)")) << Joined(lines);
@@ -126,7 +126,7 @@ TEST_F(SilentInstall, TheSwitchesChooseTheFolderAndLeaveOutIntegrationAndTheProd
     EXPECT_EQ(ValueText(HKEY_CURRENT_USER, kProductRegistryKey, L"agreetoimprove"), L"false");
     EXPECT_TRUE(HasProductRequest("/inst_launch?")) << Joined(ProductRequests());
     EXPECT_EQ(Uninstall(destination), kExitSuccess);
-    EXPECT_TRUE(WaitUntilGone(destination, 30));
+    EXPECT_TRUE(WaitUntilGone(destination, 30000));
 }
 
 TEST_F(SilentInstall, AFailedDownloadRollsBackWithoutAQuestionAndExitsWithFailure) {

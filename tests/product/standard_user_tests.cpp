@@ -316,7 +316,7 @@ TEST_F(StandardUser, InstallsSilentlyForHimselfAndUninstallsLeavingNothing) {
 
     RemoveTreeForTest(log_);
     EXPECT_EQ(SilentUninstall(destination), kExitSuccess) << Log();
-    EXPECT_TRUE(WaitUntilGone(destination, 30));
+    EXPECT_TRUE(WaitUntilGone(destination, 30000));
     EXPECT_TRUE(LogHas("uninstall result: 0 (success)")) << Log();
     EXPECT_EQ(Events(), std::vector<std::string>{}) << "asked for rights";
     ExpectNothingLeft(before);
@@ -337,7 +337,7 @@ TEST_F(StandardUser, UpdatesHisOwnInstallation) {
     const std::vector<std::wstring> changed = installed.user.DifferencesTo(UserProductPicture());
     EXPECT_TRUE(changed.empty()) << "the update changed in the profile:\n" << Text(changed);
     EXPECT_EQ(SilentUninstall(UserDestination()), kExitSuccess) << Log();
-    EXPECT_TRUE(WaitUntilGone(UserDestination(), 30));
+    EXPECT_TRUE(WaitUntilGone(UserDestination(), 30000));
     ExpectNothingLeft(before);
 }
 
@@ -358,7 +358,7 @@ TEST_F(StandardUser, AFailedUpdateLeavesHisInstallationAsItWas) {
     EXPECT_TRUE(changed.empty()) << "the failed update changed in the profile:\n" << Text(changed);
     ResetService(ServiceBaseUrl());
     EXPECT_EQ(SilentUninstall(UserDestination()), kExitSuccess) << Log();
-    EXPECT_TRUE(WaitUntilGone(UserDestination(), 30));
+    EXPECT_TRUE(WaitUntilGone(UserDestination(), 30000));
     ExpectNothingLeft(before);
 }
 
@@ -481,7 +481,7 @@ TEST_F(StandardUser, TheWizardInstallsForHimselfStartsTheProductAndUninstalls) {
               L"Zanvo Archiver has been successfully uninstalled.");
     uninstaller.Click(IDC_UNINSTALL_OK);
     EXPECT_TRUE(uninstaller.Ends(kWaitMs));
-    EXPECT_TRUE(WaitUntilGone(destination, 30));
+    EXPECT_TRUE(WaitUntilGone(destination, 30000));
     // The installer's start-up asked; removing his own copy needs no rights.
     EXPECT_EQ(Events(), std::vector<std::string>{"elevate "});
     ExpectNothingLeft(before);
@@ -625,7 +625,7 @@ TEST_F(StandardUser, AnAdministratorsInstallationReplacesThePerUserOne) {
         RemoveTreeForTest(log_);
         EXPECT_EQ(SilentInstall(L"installer.exe"), kExitSuccess) << Log();
         EXPECT_TRUE(LogHas("destination: " + WideToUtf8(machineDestination))) << Log();
-        EXPECT_TRUE(WaitUntilGone(userDestination, 30)) << "the per-user copy is still there";
+        EXPECT_TRUE(WaitUntilGone(userDestination, 30000)) << "the per-user copy is still there";
         EXPECT_TRUE(PathExists(machineDestination + L"\\ZanvoManager.exe"));
         EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, kProductRegistryKey, L"Install_dir"), machineDestination);
         EXPECT_EQ(ValueText(HKEY_CURRENT_USER, kProductRegistryKey, L"Install_dir"), L"");
@@ -638,7 +638,7 @@ TEST_F(StandardUser, AnAdministratorsInstallationReplacesThePerUserOne) {
 
         RemoveTreeForTest(log_);
         EXPECT_EQ(SilentUninstall(machineDestination), kExitSuccess) << Log();
-        EXPECT_TRUE(WaitUntilGone(machineDestination, 30));
+        EXPECT_TRUE(WaitUntilGone(machineDestination, 30000));
     }
     std::vector<std::wstring> machineLeft = UnexpectedDifferences(before.machine, MachineWidePicture());
     // The demo's stand-in for the runtime installer logs its start beside

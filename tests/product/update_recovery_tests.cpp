@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/installer_state_loading.h"
 #include "app/silent_run.h"
 #include "common/text_conversion.h"
+#include "common/time_limits.h"
 #include "files/path_functions.h"
 #include "system/service_url.h"
 #include "tests/net/service_client.h"
@@ -32,6 +34,8 @@ constexpr DWORD kWaitMs = 120000;
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 std::wstring Installer() { return ProgramFolder() + L"\\installer.exe"; }
+// installer.exe with the test seams, which takes a test's time limits.
+std::wstring TestInstaller() { return ProgramFolder() + L"\\wizard_test_host.exe"; }
 std::wstring Destination() { return DefaultMachineDestination(); }
 std::wstring Helper() { return Destination() + L"\\winsetup64.exe"; }
 
@@ -62,8 +66,8 @@ protected:
         RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\ZanvoSoft\\DemoShellExtension");
     }
 
-    int Install(const std::wstring& arguments = std::wstring()) const {
-        return RunToEnd(Installer(), L"/silent /log=" + Quoted(log_) + L" " + arguments);
+    int Install(const std::wstring& arguments = std::wstring(), const std::wstring& program = Installer()) const {
+        return RunToEnd(program, L"/silent /log=" + Quoted(log_) + L" " + arguments);
     }
     // The uninstall entry's command, silently.
     std::wstring UninstallArguments() const {
@@ -144,7 +148,14 @@ TEST_P(FailedUpdate, LeavesThePreviousInstallationByteForByte) {
 
     ServeNextVersion();
     Route(c.package, c.fault);
-    EXPECT_EQ(Install(), kExitFailed) << c.name;
+    {
+        // The failure, not the limits' lengths, is what the case shows: the
+        // stalled package gives up after a short silence, the attempts follow
+        // each other at once.
+        const ScopedTimeLimitForTests silence(TimeLimit::DownloadSilence, std::chrono::seconds(3));
+        const ScopedTimeLimitForTests pause(TimeLimit::RetryPause, std::chrono::milliseconds(50));
+        EXPECT_EQ(Install(std::wstring(), TestInstaller()), kExitFailed) << c.name;
+    }
     const std::vector<std::string> lines = Log();
     EXPECT_TRUE(HasLine(lines, "undo result: 0")) << Joined(lines);
     EXPECT_TRUE(HasLine(lines, "the previous installation is back in place")) << Joined(lines);
@@ -153,7 +164,7 @@ TEST_P(FailedUpdate, LeavesThePreviousInstallationByteForByte) {
 
     // And it still uninstalls without a trace.
     EXPECT_EQ(Uninstall(), kExitSuccess);
-    EXPECT_TRUE(WaitUntilGone(Destination(), 30));
+    EXPECT_TRUE(WaitUntilGone(Destination(), 30000));
     const std::vector<std::wstring> left = UnexpectedDifferences(clean, ProductPicture());
     EXPECT_TRUE(left.empty()) << c.name << " left:\n" << WideToUtf8(SnapshotText(left));
 }
@@ -215,7 +226,7 @@ TEST_F(Recovery, AFirstInstallationKilledHalfWayIsCompletedByTheNextStart) {
     EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, kUninstallSubkey, L"DisplayName"), L"Zanvo Archiver");
     EXPECT_EQ(ReadMachinePath(), originalPath_ + L";" + Destination());
     EXPECT_EQ(Uninstall(), kExitSuccess);
-    EXPECT_TRUE(WaitUntilGone(Destination(), 30));
+    EXPECT_TRUE(WaitUntilGone(Destination(), 30000));
     const std::vector<std::wstring> left = UnexpectedDifferences(clean, ProductPicture());
     EXPECT_TRUE(left.empty()) << "left:\n" << WideToUtf8(SnapshotText(left));
 }
@@ -251,7 +262,7 @@ TEST_P(KilledUninstall, IsFinishedByStartingTheInstallerAgain) {
               kExitSuccess)
         << c.name;
     EXPECT_TRUE(HasLine(Log(), "an uninstallation of Zanvo Archiver did not end")) << Joined(Log());
-    EXPECT_TRUE(WaitUntilGone(Destination(), 30)) << c.name;
+    EXPECT_TRUE(WaitUntilGone(Destination(), 30000)) << c.name;
     EXPECT_EQ(ReadMachinePath(), originalPath_);
     const std::vector<std::wstring> left = UnexpectedDifferences(clean, ProductPicture());
     EXPECT_TRUE(left.empty()) << c.name << " left:\n" << WideToUtf8(SnapshotText(left));
@@ -287,7 +298,7 @@ TEST_P(PathEntry, LeavesWithTheInstallation) {
     EXPECT_EQ(Install(), c.secondRunFault ? kExitFailed : kExitSuccess) << c.name;
     EXPECT_EQ(ReadMachinePath(), originalPath_ + L";" + Destination()) << c.name;
     EXPECT_EQ(Uninstall(), kExitSuccess) << c.name;
-    EXPECT_TRUE(WaitUntilGone(Destination(), 30)) << c.name;
+    EXPECT_TRUE(WaitUntilGone(Destination(), 30000)) << c.name;
     EXPECT_EQ(ReadMachinePath(), originalPath_) << c.name;
 }
 
@@ -326,7 +337,7 @@ TEST_F(Recovery, DirRefusesAFolderThatHoldsAnythingElse) {
     EXPECT_EQ(RunToEnd(product + L"\\installer.exe",
                        Quoted(product + L"\\uninstall.xml") + L" /silent /log=" + Quoted(log_)),
               kExitSuccess);
-    EXPECT_TRUE(WaitUntilGone(product, 30));
+    EXPECT_TRUE(WaitUntilGone(product, 30000));
     EXPECT_EQ(ReadFileBytes(thesis), "chapter one");
     RemoveTreeForTest(data);
 }

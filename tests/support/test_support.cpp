@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -13,6 +12,7 @@
 #include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
+#include "tools/gui-driver/gui_driver.h"
 
 TempDir::TempDir(const std::wstring& hint) {
     static std::atomic<int> counter{0};
@@ -231,19 +231,9 @@ std::unique_ptr<RunningProgram> StartImageInUse(const std::wstring& path) {
     EXPECT_TRUE(CopyFileW(HelperProgram().c_str(), path.c_str(), FALSE)) << WideToUtf8(path);
     auto program = std::make_unique<RunningProgram>(L"\"" + path + L"\" wait");
     EXPECT_TRUE(program->Started()) << WideToUtf8(path);
-    EXPECT_TRUE(WaitFor([&] { return !CanOpenForWriting(path); }, std::chrono::seconds(10))) << WideToUtf8(path);
+    EXPECT_TRUE(WaitUntil([&] { return !CanOpenForWriting(path); }, 10000)) << WideToUtf8(path);
     return program;
 }
 
 std::wstring HelperProgram() { return ProgramFolder() + L"\\files_test_helper.exe"; }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}

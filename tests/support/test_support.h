@@ -3,7 +3,6 @@
 // child processes, and probe tags that report what the engine asked of them.
 #include <windows.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,9 +73,6 @@ struct ScriptRun {
 ScriptRun RunXml(const std::string& xml, std::function<void(CTagHandler&)> hook = nullptr);
 // Registers the probe tag on a processor; returns its log.
 std::shared_ptr<ProbeLog> AddProbe(CXMLProcessor& processor);
-
-// Polls every 100 ms until `done` holds or the time is up.
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 // A program started with a pipe as its standard input; it runs until Stop
 // (or the destructor) closes the pipe and waits for it.

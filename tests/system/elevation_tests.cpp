@@ -14,6 +14,7 @@
 #include "tests/support/test_support.h"
 #include "tests/system/record_file.h"
 #include "tests/system/system_test_support.h"
+#include "tools/gui-driver/gui_driver.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ TEST(ElevatedRelaunch, TheCopyGetsTheArgumentsAndTheHandOver) {
     const ProcessOutput first =
         RunProcess(L"\"" + HelperPath(L"relaunch_probe.exe") + L"\" \"" + record + L"\" \"two words\" /noask");
     EXPECT_EQ(first.exitCode, 0);  // ended by the gate after the copy started
-    ASSERT_TRUE(WaitForFile(record, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return PathExists(record); }, 30000));
     const auto got = ReadRecordFile(record);
 
     // Same user and prefix, so the copy's folders are this process's.

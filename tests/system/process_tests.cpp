@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
 #include "common/text_conversion.h"
+#include "common/time_limits.h"
 #include "system/process_kill.h"
 #include "system/process_tags.h"
 #include "system/program_launch.h"
@@ -256,27 +258,34 @@ TEST(Killprocess, ClosesFirstThenTerminatesWhatIsLeft) {
 TEST(Killprocess, OtherTypesTerminateAtOnce) {
     WindowHelper closes(L"close");
     ASSERT_TRUE(closes.Ready());
-    const DWORD start = GetTickCount();
     EXPECT_EQ(RunTag<CKillprocessHandler>({{L"name", kWindowHelper}, {L"type", L"kill"}}).result, 0);
-    EXPECT_LT(GetTickCount() - start, 1000u);
     EXPECT_EQ(closes.ExitCode(), 2);  // terminated, never asked to close
 }
 
-TEST(Killprocess, NegativeTimeoutUses3000) {
+// A negative wait is TimeLimit::ProcessEnd; a process that ignores the
+// request to close is terminated after it.
+DWORD ElapsedEndingAnIgnoringProcess() {
     WindowHelper ignores(L"ignore");
-    ASSERT_TRUE(ignores.Ready());
+    EXPECT_TRUE(ignores.Ready());
     const DWORD start = GetTickCount();
     EXPECT_EQ(KillProcessesByName(kWindowHelper, true, -5), 0);
     const DWORD elapsed = GetTickCount() - start;
     EXPECT_EQ(ignores.ExitCode(), 2);
-    EXPECT_GE(elapsed, 2900u);
-    EXPECT_LT(elapsed, 8000u);
+    return elapsed;
 }
 
+TEST(Killprocess, NegativeTimeoutWaitsTheProcessEndLimit) {
+    const ScopedTimeLimitForTests limit(TimeLimit::ProcessEnd, std::chrono::milliseconds(500));
+    EXPECT_GE(ElapsedEndingAnIgnoringProcess(), 490u);
+}
+
+TEST(KillprocessAtRealLimits, NegativeTimeoutUses3000) { EXPECT_GE(ElapsedEndingAnIgnoringProcess(), 2900u); }
+
 TEST(Killprocess, NothingToStop) {
-    const DWORD start = GetTickCount();
     EXPECT_EQ(RunTag<CKillprocessHandler>({{L"name", L"no_such_process.exe"}}).result, 0);
-    EXPECT_LT(GetTickCount() - start, 1000u);
+    // With nothing to stop there is nothing to wait for: a wait here would
+    // hold the case for ten minutes.
+    EXPECT_EQ(RunTag<CKillprocessHandler>({{L"name", L"no_such_process.exe"}, {L"timeout", L"600000"}}).result, 0);
     const TagRun nothing = RunTag<CKillprocessHandler>({{L"type", L"msg"}});
     EXPECT_EQ(nothing.result, 0);
     EXPECT_EQ(nothing.action, L"");

@@ -68,14 +68,3 @@ std::vector<BYTE> TextBytes(const std::wstring& text, int nuls) {
 
 std::wstring HelperPath(const std::wstring& fileName) { return ProgramFolder() + L"\\" + fileName; }
 
-bool WaitForFile(const std::wstring& path, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!PathExists(path)) {
-        if (GetTickCount() - start > timeoutMs) {
-            return false;
-        }
-        Sleep(50);
-    }
-    return true;
-}
-

@@ -55,6 +55,4 @@ std::vector<BYTE> TextBytes(const std::wstring& text, int nuls = 0);
 // A helper program or library next to the test program.
 std::wstring HelperPath(const std::wstring& fileName);
 
-// Polls until the file exists or the time is up.
-bool WaitForFile(const std::wstring& path, DWORD timeoutMs);
 

@@ -8,6 +8,7 @@
 //                          answered here are written instead, one line each:
 //                          "elevate ARGS" (declined, as a user refusing the
 //                          prompt does) and "restart FLAGS"
+//   ZANVO_TEST_TIME_LIMITS the time limits a test shortened (common/time_limits.h)
 #include <windows.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/library_loading.h"
 #include "app/reboot.h"
 #include "common/text_conversion.h"
+#include "common/time_limits.h"
 #include "system/elevation.h"
 #include "system/platform_facts.h"
 #include "ui/installer_entry.h"
@@ -58,6 +60,7 @@ BOOL WINAPI RecordRestart(UINT flags, DWORD) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RestrictLibraryLoading();
+    ApplyTimeLimitsFromEnvironment();
     PlatformFacts facts = CurrentPlatformFacts();
     const std::wstring admin = Environment(L"ZANVO_TEST_ADMIN");
     if (admin == L"0") {

@@ -263,7 +263,7 @@ TEST_F(WizardTest, InstallsInTheBackgroundStartsTheProductAndUninstallsWithoutAs
     EXPECT_EQ(Urls(), std::vector<std::string>{WideToUtf8(ServiceBaseUrl()) + "/support.jsp?src=uninstall"});
     uninstaller.Click(IDC_UNINSTALL_OK);
     EXPECT_TRUE(uninstaller.Ends(kWaitMs, &code));
-    EXPECT_TRUE(WaitUntilGone(DefaultMachineDestination(), 30));
+    EXPECT_TRUE(WaitUntilGone(DefaultMachineDestination(), 30000));
     const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
     EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
 }
@@ -290,8 +290,7 @@ TEST_F(WizardTest, UninstallAsksFirstAndOpensNoPageWhenTheBoxIsCleared) {
     EXPECT_FALSE(uninstaller.Shown(IDC_UNINSTALL_OK));
     EXPECT_FALSE(TakeScreenshot(L"uninstall", uninstaller.Main()).empty());
     // Nothing happens until the button is pressed.
-    Sleep(1000);
-    EXPECT_TRUE(PathExists(DefaultMachineDestination() + L"\\ZanvoManager.exe"));
+    EXPECT_FALSE(WaitUntil([] { return !PathExists(DefaultMachineDestination() + L"\\ZanvoManager.exe"); }, 1000));
 
     uninstaller.Click(IDC_UNINSTALL_LEAVE_MESSAGE);
     EXPECT_TRUE(WaitUntil([&] { return !uninstaller.Checked(IDC_UNINSTALL_LEAVE_MESSAGE); }, kWaitMs));
@@ -302,7 +301,7 @@ TEST_F(WizardTest, UninstallAsksFirstAndOpensNoPageWhenTheBoxIsCleared) {
     // Enter reaches OK, the only default button left.
     PressKey(uninstaller.Control(IDC_UNINSTALL_OK), VK_RETURN);
     EXPECT_TRUE(uninstaller.Ends(kWaitMs));
-    EXPECT_TRUE(WaitUntilGone(DefaultMachineDestination(), 30));
+    EXPECT_TRUE(WaitUntilGone(DefaultMachineDestination(), 30000));
     EXPECT_TRUE(Urls().empty());
     EXPECT_NE(ReadFileBytes(log).find("uninstall result: 0 (success)"), std::string::npos) << ReadFileBytes(log);
 }

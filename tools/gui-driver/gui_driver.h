@@ -31,7 +31,9 @@ private:
     DWORD id_ = 0;
 };
 
-// Waits for the condition, checking every 20 ms; true when it came true in time.
+// Waits for the condition, checking every 20 ms and handling the calling
+// thread's messages meanwhile; true when it came true in time. The tests'
+// one way of waiting for something, in milliseconds like every wait here.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 
 // A top-level window of the process (0: of any process) with that class

@@ -56,19 +56,18 @@ Tests steer the service through /_control/...:
     and answers with the SHA-256 of the body in lower-case hexadecimal.
 
 Usage: vendor_service.py [--port N] [--tls-port N] [--packages DIR]
-                         [--state DIR] [--exclusive] [--line]
+                         [--state DIR] [--line]
 --port 0 (and --tls-port 0) choose a free port. The base address of each
 listener is printed on its own line ("http://127.0.0.1:N", then
 "https://127.0.0.1:N") and, with --state, written to DIR/base_url and
 DIR/tls_url. The TLS listener uses a self-signed certificate made with openssl
-in the state folder. --exclusive waits for a machine-wide lock on the port
-first, so that test runs of several work trees take turns on the fixed port.
+in the state folder. Test runs keep the fixed port to themselves by running
+the service in a network namespace of their own (tests/in-private-network).
 --line lets tests shape the loopback with tc; it is refused outside a private
 network namespace (tests/net/on-shaped-line makes one).
 """
 import argparse
 import email.utils
-import fcntl
 import hashlib
 import http.client
 import http.server
@@ -498,28 +497,15 @@ def make_tls_context(folder):
     return context
 
 
-def take_port_lock(port):
-    """Held until this process ends; another test run waits here for its turn."""
-    handle = open(os.path.join(tempfile.gettempdir(), "zanvo-vendor-service-%d.lock" % port), "w")
-    try:
-        fcntl.flock(handle, fcntl.LOCK_EX | fcntl.LOCK_NB)
-    except BlockingIOError:
-        print("vendor_service: waiting for port %d, used by another test run" % port, file=sys.stderr, flush=True)
-        fcntl.flock(handle, fcntl.LOCK_EX)
-    return handle
-
-
 def main():
     parser = argparse.ArgumentParser(description="Local vendor web service for tests and the demo.")
     parser.add_argument("--port", type=int, default=DEFAULT_PORT)
     parser.add_argument("--tls-port", type=int)
     parser.add_argument("--packages", help="folder holding the package files")
     parser.add_argument("--state", help="folder for base_url, tls_url and the TLS certificate")
-    parser.add_argument("--exclusive", action="store_true", help="wait for the machine-wide lock of the port")
     parser.add_argument("--line", action="store_true", help="let tests shape the loopback (private namespace only)")
     args = parser.parse_args()
 
-    lock = take_port_lock(args.port) if args.exclusive and args.port else None
     state = State(args.packages, Line() if args.line else None)
     servers = [Server(args.port, state)]
     if args.tls_port is not None:
@@ -542,7 +528,6 @@ def main():
         servers[0].serve_forever()
     except KeyboardInterrupt:
         pass
-    del lock
 
 
 if __name__ == "__main__":

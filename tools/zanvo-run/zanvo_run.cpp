@@ -2,6 +2,8 @@
 // Runs SCRIPT (or standard input for "-") on a worker thread exactly as the
 // progress screens do, printing each new status line while it runs. When a
 // download keeps failing, its Retry/Cancel question is asked on the console.
+// Tests that run it hand it their shortened time limits through the
+// environment (common/time_limits.h).
 #include <fcntl.h>
 #include <io.h>
 
@@ -13,6 +15,7 @@
 #include "app/action_tags.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
+#include "common/time_limits.h"
 #include "engine/followed_run.h"
 #include "engine/xml_processor.h"
 #include "files/download_retries.h"
@@ -76,6 +79,7 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     _setmode(_fileno(stdout), _O_BINARY);
+    ApplyTimeLimitsFromEnvironment();
 
     std::string input;
     if (options.script == L"-") {
