@@ -88,7 +88,7 @@ def shaped_line(args):
     """Inside a private network namespace: the loopback shaped to the line's
     rate. Loopback keeps its large packets, so headers cost next to nothing
     and the ideal is the file's bytes over the rate."""
-    import run_benchmarks
+    import bench_programs
     work = args[0]
     subprocess.run(["tc", "qdisc", "add", "dev", "lo", "root", "tbf", "rate", "%dmbit" % LINE_MBIT,
                     "burst", "128kb", "latency", "400ms"], check=True)
@@ -98,7 +98,7 @@ def shaped_line(args):
     try:
         url = base + "/line.bin"
         curl = min(curl_seconds(url, os.path.join(work, "out", "curl-line.bin")) for _ in range(2))
-        ours = value(run_benchmarks.run_program("net_bench", url, windows_path(os.path.join(work, "out", "line.bin")),
+        ours = value(bench_programs.run_program("net_bench", url, windows_path(os.path.join(work, "out", "line.bin")),
                                                 "2"), "DownloadWithProgress time")
     finally:
         nginx_site.stop(server)

@@ -165,7 +165,7 @@ def parts(run_program, base, work):
 
 def measure(args):
     """Inside the namespace: nginx on the service's port, then the rounds."""
-    import run_benchmarks
+    import bench_programs
     work = args[0]
     root = os.path.join(work, "www")
     for path, name in DOWNLOADS:
@@ -180,7 +180,7 @@ def measure(args):
         for _ in range(ROUNDS):
             reference.append(curl_and_unzip(base, work))
             installs.append(install_once(work))
-            alone = parts(run_benchmarks.run_program, base, work)
+            alone = parts(bench_programs.run_program, base, work)
             downloads.append(alone[0])
             unpacks.append(alone[1])
         # The same installation of the demo product as built (4 MiB): what

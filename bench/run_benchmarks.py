@@ -2,16 +2,12 @@
 """Runs the benchmark programs of the 64-bit flavor under Wine and prints one
 table: entry, measure, value, target, verdict."""
 import os
-import subprocess
 import sys
-import tempfile
 
 import download_bench
 import files_bench
 import install_bench
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BIN = os.path.join(ROOT, "build", "win64", "bin")
+from bench_programs import BIN, run_program
 
 # (entry, measure) -> (limit, description); a value at or below the limit passes.
 TARGETS = {
@@ -25,26 +21,6 @@ TARGETS = {
     ("unpack 200 MiB", "peak working set above idle (worst run)"): (16.0, "<= 16 MiB"),
     ("copy 1 GiB", "CopyWithProgress / cp"): (1.2, "<= 1.2 x"),
 }
-
-
-def run_program(name, *args):
-    # Through files, not pipes: a Wine process the program started that
-    # outlives it (its prefix's server, services or desktop) keeps its output
-    # open, and reading a pipe to its end would wait for that process too.
-    with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
-        run = subprocess.run([os.path.join(ROOT, "scripts", "wine"), os.path.join(BIN, name + ".exe"), *args],
-                             stdin=subprocess.DEVNULL, stdout=out, stderr=err)
-        out.seek(0)
-        err.seek(0)
-        if run.returncode != 0:
-            raise RuntimeError("%s ended with %d:\n%s%s" % (name, run.returncode, out.read(), err.read()))
-        text = out.read()
-    rows = []
-    for line in text.splitlines():
-        parts = line.split("\t")
-        if len(parts) == 5 and parts[0] == "row":
-            rows.append(parts[1:])
-    return rows
 
 
 # Benchmarks that need more than their program: name -> rows.

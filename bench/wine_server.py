@@ -8,7 +8,7 @@ is a pipe whose reader waits for its end (a captured program's output, or the
 output of scripts/bench itself), the reader waits for as long as Wine runs
 anything in the prefix: with a server kept up, until it is ended by hand.
 So the server and its services start here first, quietly, and the programs
-whose output is read write it to files (run_benchmarks.run_program)."""
+whose output is read write it to files (bench_programs.run_program)."""
 import os
 import subprocess
 import time
