@@ -149,8 +149,7 @@ TEST(DrivenWizard, TrayModeHidesTheWizardInsteadOfQuitting) {
 
     // Closed at once: hidden, and still hidden after the topmost state ended.
     ASSERT_TRUE(WaitUntil([&] { return !host.Visible(); }, kWaitMs));
-    WaitUntil([] { return false; }, 800);
-    EXPECT_FALSE(host.Visible());
+    EXPECT_FALSE(WaitUntil([&] { return host.Visible(); }, 800));
     EXPECT_EQ(host.Count("close"), 0u);
 
     // The icon in the notification area: the mouse over it does nothing, a press brings the wizard back.

@@ -252,8 +252,7 @@ TEST_F(KeyboardTest, EscapeAndTheCloseBoxAskAndTheQuestionAnswersKeys) {
     // Escape on the question never quits (Windows ignores it in a Yes/No
     // box, Wine's box takes it for No); N is No.
     PressInBox(question, VK_ESCAPE);
-    WaitUntil([] { return false; }, kQuietMs);
-    EXPECT_TRUE(wizard.Running());
+    EXPECT_FALSE(WaitUntil([&] { return !wizard.Running(); }, kQuietMs));
     if (IsWindow(question.window)) {
         PressInBox(question, 'N');
         EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question.window); }, kWaitMs));
