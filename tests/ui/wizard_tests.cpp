@@ -391,7 +391,8 @@ TEST_P(FinishScreen, EndsTheProgramAndRestartsOnlyWhenAsked) {
     ASSERT_TRUE(WaitUntil([&] { return FindControl(wizard.Main(), IDC_FINISH_INSTRUCTIONS) || !wizard.Running(); },
                           kInstallMs));
     ASSERT_TRUE(wizard.Running()) << "the installation ended without the finish screen";
-    EXPECT_TRUE(wizard.Checked(IDC_FINISH_REBOOT_NOW));
+    // The screen's controls exist before it has set them up.
+    EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(IDC_FINISH_REBOOT_NOW); }, kWaitMs));
     if (c.restart) {
         EXPECT_FALSE(TakeScreenshot(L"finish_reboot", wizard.Main()).empty());
     }
