@@ -21,7 +21,9 @@ program whose parent is killed while starting it can hang half started (it
 waits for its parent's start-up data), and its program file stays in use
 even once it is ended, until Wine's server ends; the runner ends such a
 program after 15 s and restarts Wine as the machine would restart (which
-also carries out deletions left to the next restart), and counts both. Per phase:
+also carries out deletions left to the next restart), and counts both. Now
+and then Wine's loader cannot start a program at all (it ends with 1); such a
+run is started once more and counted. Per phase:
   install        a first installation is killed, installer.exe /silent runs
                  again: the product must be complete; then its uninstaller
                  runs: the machine must be as before the installation.
@@ -70,6 +72,10 @@ FAULTS = {"refused": "status=404&text=gone", "cut": "size=50000&length=90000",
 DEST = "C:\\Program Files (x86)\\Zanvo Archiver"
 ELSEWHERE = "C:\\ZanvoElsewhere"
 RUN_LIMIT = 300
+# Wine's loader ends with 1 when it cannot start a program ("failed to map
+# the shared user data", now and then); neither the installer nor
+# product_picture.exe ends with 1, so such a run is tried once more.
+WINE_START_FAILURE = 1
 # Exit codes reach Linux modulo 256.
 EXIT_FAILED = 1603 % 256
 
@@ -101,6 +107,7 @@ class Machine:
         self.log = "C:\\reliability.log"
         self.hung = 0
         self.restarts = 0
+        self.start_failures = 0
         self.original_path = None
 
     def start(self, port):
@@ -138,13 +145,24 @@ class Machine:
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def run(self, program, *arguments):
-        process = self.start_program(program, *arguments)
-        try:
-            return process.wait(RUN_LIMIT)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-            return None
+        for _ in range(2):
+            process = self.start_program(program, *arguments)
+            try:
+                code = process.wait(RUN_LIMIT)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+                return None
+            if not self.failed_to_start(code):
+                break
+        return code
+
+    def failed_to_start(self, code):
+        """Whether Wine could not start the program; counts it."""
+        if code != WINE_START_FAILURE:
+            return False
+        self.start_failures += 1
+        return True
 
     def wait_for_log(self, limit=60):
         end = time.monotonic() + limit
@@ -195,9 +213,10 @@ class Machine:
             self.restarts += 1
             subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
             subprocess.run([WINESERVER, "-w"], env=self.env, stderr=subprocess.DEVNULL)
+            # The lasting server first: one that wineboot started would end a few seconds after it.
+            subprocess.run([WINESERVER, "-p"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             subprocess.run([WINE, "wineboot", "-r"], env=self.env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)
-            subprocess.run([WINESERVER, "-p"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def killed_run(self, delay, program, *arguments):
         """Starts the program, kills it `delay` seconds after its first log line; whether it was still running."""
@@ -238,8 +257,18 @@ class Machine:
     def picture(self, clean=False):
         out = "C:\\reliability_picture.txt"
         env = dict(self.env, ZANVO_ORIGINAL_PATH=self.original_path or "")
-        subprocess.run([WINE, os.path.join(BIN, "product_picture.exe"), out] + (["clean"] if clean else []),
-                       env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        errors = os.path.join(WORK, "product_picture.err")
+        for _ in range(2):
+            with open(errors, "wb") as err:
+                # Wine's output goes to a file: a server it starts would hold a pipe open.
+                code = subprocess.run([WINE, os.path.join(BIN, "product_picture.exe"), out] +
+                                      (["clean"] if clean else []), env=env, stdout=subprocess.DEVNULL,
+                                      stderr=err).returncode
+            if not self.failed_to_start(code):
+                break
+        if code != 0:
+            with open(errors, errors="replace") as err:
+                raise RuntimeError("product_picture.exe ended with %d: %s" % (code, err.read()[-2000:]))
         with open(linux_path(out), encoding="utf-8") as f:
             entries = dict(line.rstrip("\n").split("\t", 1) for line in f if "\t" in line)
         os.remove(linux_path(out))
@@ -489,6 +518,7 @@ def inner(args):
         code = runner.report()
         print("programs left half started by Wine after a kill, ended by the runner: %d (Wine restarted %d times)"
               % (machine.hung, machine.restarts))
+        print("programs Wine failed to start, started once more: %d" % machine.start_failures)
         print("seed %d, %d kills per phase, %.0f s" % (args.seed, args.kills, time.monotonic() - started))
         return code
     finally:
