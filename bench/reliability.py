@@ -145,24 +145,23 @@ class Machine:
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def run(self, program, *arguments):
-        for _ in range(2):
+        def once():
             process = self.start_program(program, *arguments)
             try:
-                code = process.wait(RUN_LIMIT)
+                return process.wait(RUN_LIMIT)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
                 return None
-            if not self.failed_to_start(code):
-                break
-        return code
+        return self.once_more_if_not_started(once)
 
-    def failed_to_start(self, code):
-        """Whether Wine could not start the program; counts it."""
-        if code != WINE_START_FAILURE:
-            return False
-        self.start_failures += 1
-        return True
+    def once_more_if_not_started(self, run_once):
+        """The exit code of `run_once()`, called again (and counted) when Wine could not start the program."""
+        code = run_once()
+        if code == WINE_START_FAILURE:
+            self.start_failures += 1
+            code = run_once()
+        return code
 
     def wait_for_log(self, limit=60):
         end = time.monotonic() + limit
@@ -258,14 +257,14 @@ class Machine:
         out = "C:\\reliability_picture.txt"
         env = dict(self.env, ZANVO_ORIGINAL_PATH=self.original_path or "")
         errors = os.path.join(WORK, "product_picture.err")
-        for _ in range(2):
+
+        def once():
             with open(errors, "wb") as err:
                 # Wine's output goes to a file: a server it starts would hold a pipe open.
-                code = subprocess.run([WINE, os.path.join(BIN, "product_picture.exe"), out] +
+                return subprocess.run([WINE, os.path.join(BIN, "product_picture.exe"), out] +
                                       (["clean"] if clean else []), env=env, stdout=subprocess.DEVNULL,
                                       stderr=err).returncode
-            if not self.failed_to_start(code):
-                break
+        code = self.once_more_if_not_started(once)
         if code != 0:
             with open(errors, errors="replace") as err:
                 raise RuntimeError("product_picture.exe ended with %d: %s" % (code, err.read()[-2000:]))
