@@ -33,6 +33,9 @@ using tinyxml2::XMLElement;
 const wchar_t kRecordName[] = L"zanvo_previous_installation.xml";
 const wchar_t kBackupSuffix[] = L".before-update";
 const wchar_t kUndoCopyName[] = L"undo.xml";
+// How long the copy's removal is tried: 20 times 100 ms.
+constexpr int kRemovalAttempts = 20;
+constexpr DWORD kRemovalPauseMs = 100;
 
 std::wstring RecordPath() { return TemporaryFolder() + kRecordName; }
 
@@ -253,10 +256,19 @@ void RemoveRecord(const PreservedRecord& record) {
     PreservedRecord leftovers;
     leftovers.backup = record.backup;
     WriteRecord(leftovers);
-    if (!record.backup.empty()) {
+    // A file of the copy that was just linked back may stay held for a
+    // moment after its deletion, which keeps its folder from going.
+    for (int attempt = 0; attempt < kRemovalAttempts && Exists(record.backup); ++attempt) {
+        if (attempt > 0) {
+            Sleep(kRemovalPauseMs);
+        }
         RemoveTree(record.backup, PrivateLevel());
     }
-    DeleteFileW(RecordPath().c_str());
+    // A copy that stays is named by the record, so that the next start of
+    // the installer removes it.
+    if (record.backup.empty() || !Exists(record.backup)) {
+        DeleteFileW(RecordPath().c_str());
+    }
 }
 
 int32_t PutBack(const PreservedRecord& record) {
