@@ -2,11 +2,20 @@
 
 #include <windows.h>
 
+#include <unwind.h>
+
+#include <csetjmp>
+#include <cstdint>
 #include <mutex>
 
 namespace {
 
-thread_local int tGuardDepth = 0;
+// The innermost guard of this thread: where a fault that cannot be unwound
+// resumes; its own address lies inside the guard's frame.
+struct Recovery {
+    std::jmp_buf resume;
+};
+thread_local Recovery* tRecovery = nullptr;
 thread_local DWORD tFaultCode = 0;
 
 bool IsProcessorFault(DWORD code) {
@@ -27,12 +36,45 @@ bool IsProcessorFault(DWORD code) {
     }
 }
 
+#if defined(__i386__)
+// The 32-bit program unwinds with DWARF tables, which only our own code has:
+// a frame of the C runtime or of a system library stops the unwinder, and a
+// throw that cannot reach its handler ends the process. Before throwing,
+// walk the stack as the unwinder would and see whether it gets past the guard.
+struct StackWalk {
+    uintptr_t guardFrame;
+    bool reached;
+};
+
+_Unwind_Reason_Code StepTowardsTheGuard(_Unwind_Context* context, void* data) {
+    auto* walk = static_cast<StackWalk*>(data);
+    if (_Unwind_GetCFA(context) > walk->guardFrame) {
+        walk->reached = true;
+        return _URC_NORMAL_STOP;
+    }
+    return _URC_NO_REASON;
+}
+
+bool UnwinderReachesTheGuard() {
+    StackWalk walk{reinterpret_cast<uintptr_t>(tRecovery), false};
+    _Unwind_Backtrace(StepTowardsTheGuard, &walk);
+    return walk.reached;
+}
+#endif
+
 // Entered as if the faulting instruction had called it.
-[[noreturn]] void ThrowProcessorFault() { throw ProcessorFault{tFaultCode}; }
+[[noreturn]] void ThrowProcessorFault() {
+#if defined(__i386__)
+    if (!UnwinderReachesTheGuard()) {
+        std::longjmp(tRecovery->resume, 1);
+    }
+#endif
+    throw ProcessorFault{tFaultCode, true};
+}
 
 LONG CALLBACK OnException(EXCEPTION_POINTERS* info) {
     const DWORD code = info->ExceptionRecord->ExceptionCode;
-    if (tGuardDepth == 0 || !IsProcessorFault(code)) {
+    if (tRecovery == nullptr || !IsProcessorFault(code)) {
         return EXCEPTION_CONTINUE_SEARCH;
     }
     tFaultCode = code;
@@ -54,10 +96,19 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* info) {
 
 }  // namespace
 
-FaultGuard::FaultGuard() {
+void RunContainingFaults(const std::function<void()>& body) {
     static std::once_flag installed;
     std::call_once(installed, [] { AddVectoredExceptionHandler(1, OnException); });
-    ++tGuardDepth;
+    Recovery recovery;
+    struct Nesting {
+        Recovery* const outer;
+        ~Nesting() { tRecovery = outer; }
+    } const nesting{tRecovery};
+    tRecovery = &recovery;
+    // Nothing set up before this point changes afterwards, so it is intact
+    // when a fault resumes here with the frames below skipped.
+    if (setjmp(recovery.resume) != 0) {
+        throw ProcessorFault{tFaultCode, false};
+    }
+    body();
 }
-
-FaultGuard::~FaultGuard() { --tGuardDepth; }

@@ -69,7 +69,7 @@ CiString DescribeAction(int kind, std::initializer_list<std::wstring_view> texts
 const wchar_t* ActionPhase(int kind) { return TemplateOf(kind).phase; }
 
 void ProgressLevel::Reset() {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     state_ = 0;
     code_ = 0;
     total_ = 0;
@@ -81,84 +81,84 @@ void ProgressLevel::Reset() {
 
 void ProgressLevel::Describe(int kind, std::initializer_list<std::wstring_view> texts) {
     CiString text = DescribeAction(kind, texts);
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     actionText_ = std::move(text);
     phaseText_ = ActionPhase(kind);
 }
 
 void ProgressLevel::SetTotal(int64_t n) {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     total_ = n;
     CheckAbort(abortState_);
 }
 
 void ProgressLevel::AddTotal(int64_t n) {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     total_ += n;
 }
 
 void ProgressLevel::AddDone(int64_t n) {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     done_ += n;
     CheckAbort(abortState_);
 }
 
 void ProgressLevel::SetState(int32_t value) {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     state_ = value;
 }
 
 void ProgressLevel::SetCode(int32_t value) {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     code_ = value;
 }
 
 void ProgressLevel::SetItemName(std::wstring_view name) {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     itemName_ = ToCi(name);
 }
 
 void ProgressLevel::SetTargetPath(std::wstring_view path) {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     targetPath_ = ToCi(path);
 }
 
 int32_t ProgressLevel::State() const {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     return state_;
 }
 
 int32_t ProgressLevel::Code() const {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     return code_;
 }
 
 int64_t ProgressLevel::Total() const {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     return total_;
 }
 
 int64_t ProgressLevel::Done() const {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     return done_;
 }
 
 CiString ProgressLevel::ActionText() const {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     return actionText_;
 }
 
 CiString ProgressLevel::PhaseText() const {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     return phaseText_;
 }
 
 CiString ProgressLevel::ItemName() const {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     return itemName_;
 }
 
 CiString ProgressLevel::GetTargetPath() const {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    std::lock_guard<RecursiveLock> guard(lock_);
     return targetPath_;
 }

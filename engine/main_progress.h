@@ -5,10 +5,10 @@
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
-#include <mutex>
 #include <string_view>
 
 #include "common/ci_string.h"
+#include "engine/recursive_lock.h"
 
 class CTagHandler;
 
@@ -37,7 +37,7 @@ public:
 
     // Recursive: a tag may hold it across Reset and Describe, and the status
     // line takes it again for each copy.
-    std::recursive_mutex& Lock() { return lock_; }
+    RecursiveLock& Lock() { return lock_; }
 
     void Reset();
     void Describe(int kind, std::initializer_list<std::wstring_view> texts);
@@ -59,7 +59,7 @@ public:
     CiString GetTargetPath() const;
 
 private:
-    mutable std::recursive_mutex lock_;
+    mutable RecursiveLock lock_;
     int32_t state_ = 0;
     int32_t code_ = 0;
     CiString actionText_;
@@ -82,7 +82,7 @@ struct CMainProgress {
 
     // Guards `current` and the attributes of the handler it names while they
     // are expanded (see CTagHandler::Execute).
-    std::recursive_mutex mainLock;
+    RecursiveLock mainLock;
     std::atomic<int32_t> abortState{0};
     ProgressLevel action;
     std::atomic<int32_t> processed{0};

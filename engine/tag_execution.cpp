@@ -14,7 +14,7 @@ int32_t CTagHandler::Execute(CTagHandler& handler) {
         // The screen reads the current handler's text under the main lock
         // (GetCurrentHandlerText); expanding under the same lock means it
         // never sees a value half rewritten.
-        std::lock_guard<std::recursive_mutex> guard(shared.mainLock);
+        std::lock_guard<RecursiveLock> guard(shared.mainLock);
         shared.current = &handler;
         CheckAbort(shared.abortState);
         shared.action.Reset();

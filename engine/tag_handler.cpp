@@ -36,7 +36,7 @@ CiString& CTagHandler::AttributeSlot(std::wstring_view attributeName) {
     }
     // Inserting changes the map the screen may be printing right now.
     if (progress) {
-        std::lock_guard<std::recursive_mutex> guard(progress->mainLock);
+        std::lock_guard<RecursiveLock> guard(progress->mainLock);
         return attributes[key];
     }
     return attributes[key];

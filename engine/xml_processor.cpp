@@ -84,19 +84,27 @@ int32_t CXMLProcessor::Run() {
     result_ = 0;
     running_ = 1;
     try {
-        FaultGuard guard;
-        definitionResult_ = RESULT_SUCCESS;
-        for (const tinyxml2::XMLElement* element = document_ ? document_->FirstChildElement() : nullptr;
-             element != nullptr; element = element->NextSiblingElement()) {
-            Walk(*element, nullptr);
-        }
-        // A variable that could not be defined would leave its references
-        // standing as written in every tag: nothing runs.
-        result_ = definitionResult_ != RESULT_SUCCESS ? definitionResult_ : CTagHandler::Execute(*root_);
+        RunContainingFaults([this] {
+            definitionResult_ = RESULT_SUCCESS;
+            for (const tinyxml2::XMLElement* element = document_ ? document_->FirstChildElement() : nullptr;
+                 element != nullptr; element = element->NextSiblingElement()) {
+                Walk(*element, nullptr);
+            }
+            // A variable that could not be defined would leave its references
+            // standing as written in every tag: nothing runs.
+            result_ = definitionResult_ != RESULT_SUCCESS ? definitionResult_ : CTagHandler::Execute(*root_);
+        });
     } catch (int code) {
         result_ = code == RESULT_ABORTED ? RESULT_SUCCESS : RESULT_UNKNOWN_EXCEPTION;
+    } catch (const ProcessorFault& fault) {
+        if (!fault.unwound) {
+            // The frames that took these locks were skipped, not unwound.
+            progress_->action.Lock().ReleaseHeldByThisThread();
+            progress_->mainLock.ReleaseHeldByThisThread();
+        }
+        result_ = RESULT_UNKNOWN_EXCEPTION;
     } catch (...) {
-        // Faults and any other exception; unwinding released every lock.
+        // Any other exception; unwinding released every lock.
         result_ = RESULT_UNKNOWN_EXCEPTION;
     }
     running_ = 0;
@@ -152,7 +160,7 @@ void CXMLProcessor::DefineVariable(const tinyxml2::XMLElement& element) {
 
 std::wstring CXMLProcessor::GetStatusLine() const {
     ProgressLevel& action = progress_->action;
-    std::lock_guard<std::recursive_mutex> guard(action.Lock());
+    std::lock_guard<RecursiveLock> guard(action.Lock());
     const int32_t result = result_.load();
     const bool running = running_.load() != 0;
 
@@ -186,7 +194,7 @@ std::wstring CXMLProcessor::GetStatusLine() const {
 }
 
 std::wstring CXMLProcessor::GetCurrentHandlerText() const {
-    std::lock_guard<std::recursive_mutex> guard(progress_->mainLock);
+    std::lock_guard<RecursiveLock> guard(progress_->mainLock);
     const CTagHandler* current = progress_->current;
     return current != nullptr ? current->ToXmlText() : L"<empty>";
 }

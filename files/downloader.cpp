@@ -269,7 +269,7 @@ int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std
         return RESULT_SUCCESS;
     }
     {
-        std::lock_guard<std::recursive_mutex> guard(progress.Lock());
+        std::lock_guard<RecursiveLock> guard(progress.Lock());
         progress.SetItemName(url);
         progress.SetTargetPath(dst);
     }
@@ -284,7 +284,7 @@ int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std
     }
     OutputDebugStringW(L"IODownloadFileHlp 7\n");
     {
-        std::lock_guard<std::recursive_mutex> guard(progress.Lock());
+        std::lock_guard<RecursiveLock> guard(progress.Lock());
         progress.SetCode(result);
         progress.SetState(0);
     }
@@ -299,7 +299,7 @@ int32_t DownloadWithProgress(const std::wstring& dst, ProgressLevel& progress, c
                              const std::wstring& sha256, PartialDownload* partial) {
     progress.Reset();
     {
-        std::lock_guard<std::recursive_mutex> guard(progress.Lock());
+        std::lock_guard<RecursiveLock> guard(progress.Lock());
         const std::wstring name = NamePart(dst);
         progress.Describe(ACTION_DOWNLOAD, {name});
         progress.SetState(1);

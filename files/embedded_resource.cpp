@@ -16,7 +16,7 @@
 int32_t ExtractResource(ProgressLevel& progress, std::wstring_view dstView, int32_t id) {
     const std::wstring dst(dstView);
     {
-        std::lock_guard<std::recursive_mutex> guard(progress.Lock());
+        std::lock_guard<RecursiveLock> guard(progress.Lock());
         progress.SetItemName(L"res://res.zip");
         progress.SetTargetPath(dst);
     }

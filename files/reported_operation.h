@@ -12,7 +12,7 @@ template <class Operation>
 int32_t RunReported(ProgressLevel& progress, int kind, std::initializer_list<std::wstring_view> texts,
                     Operation&& operation) {
     {
-        std::lock_guard<std::recursive_mutex> guard(progress.Lock());
+        std::lock_guard<RecursiveLock> guard(progress.Lock());
         progress.Reset();
         progress.Describe(kind, texts);
         progress.SetState(1);

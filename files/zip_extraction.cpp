@@ -159,7 +159,7 @@ int32_t ExtractEntry(ZipEntryReader& reader, const ZipEvent& entry, const CTagHa
         return RESULT_SUCCESS;
     }
     {
-        std::lock_guard<std::recursive_mutex> guard(progress.Lock());
+        std::lock_guard<RecursiveLock> guard(progress.Lock());
         progress.SetItemName(entry.entry.name);
         progress.SetTargetPath(plan.target);
     }
@@ -223,7 +223,7 @@ int32_t ExtractInto(const CTagHandler& rules, ProgressLevel& progress, const std
         }
     }
     {
-        std::lock_guard<std::recursive_mutex> guard(progress.Lock());
+        std::lock_guard<RecursiveLock> guard(progress.Lock());
         progress.SetItemName(src);
         progress.SetTargetPath(dst);
     }

@@ -18,7 +18,7 @@ void SendTagReport(CTagHandler& handler, size_t hostSearchFrom, bool withSummary
     }
     ProgressLevel& level = handler.progress->action;
     {
-        std::lock_guard<std::recursive_mutex> guard(level.Lock());
+        std::lock_guard<RecursiveLock> guard(level.Lock());
         level.Describe(ACTION_CONNECT, {std::wstring_view(url).substr(0, url.find(L'/', hostSearchFrom))});
         level.SetState(1);
     }

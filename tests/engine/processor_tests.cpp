@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
 
 #include "app/action_tags.h"
 #include "common/result_codes.h"
@@ -184,7 +185,9 @@ class FaultInsideATag : public testing::TestWithParam<const char*> {};
 TEST_P(FaultInsideATag, EndsTheRunWithMinusFiveAndReleasesLocks) {
     CXMLProcessor processor(ActionTags());
     auto log = AddProbe(processor);
-    const std::string xml = std::string("<install><package><probe id='f' fault='") + GetParam() +
+    static const std::map<std::string, std::string> kFaults = {
+        {"own_code", "1"}, {"c_library", "library"}, {"system_library", "system"}, {"c_library_callback", "callback"}};
+    const std::string xml = "<install><package><probe id='f' fault='" + kFaults.at(GetParam()) +
                             "'/><probe id='after'/></package></install>";
     EXPECT_EQ(processor.ParseAndRun(xml.data(), xml.size()), RESULT_UNKNOWN_EXCEPTION);
     EXPECT_EQ(log->ran, (std::vector<std::wstring>{L"f"}));
@@ -204,10 +207,11 @@ TEST_P(FaultInsideATag, EndsTheRunWithMinusFiveAndReleasesLocks) {
     EXPECT_NE(processor.GetStatusLine().find(L"; error: unknown exception"), std::wstring::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Processor, FaultInsideATag, testing::Values("1", "library"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param[0] == '1' ? "own_code" : "c_library");
-                         });
+// Where the fault happens decides how the 32-bit program can unwind it: its
+// unwinder knows only our own code's frames.
+INSTANTIATE_TEST_SUITE_P(Processor, FaultInsideATag,
+                         testing::Values("own_code", "c_library", "system_library", "c_library_callback"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(Processor, CurrentHandlerTextIsSafeWhileTheWorkerExpands) {
     // Many handlers with long expanded attributes while another thread keeps

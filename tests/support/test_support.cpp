@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -141,15 +142,34 @@ void CProbeHandler::Process() {
         log_->hook(*this);
     }
     if (GetAttribute(L"fault") == L"1") {
-        std::lock_guard<std::recursive_mutex> guard(progress->action.Lock());
+        std::lock_guard<RecursiveLock> guard(progress->action.Lock());
         volatile int* nowhere = nullptr;
         *nowhere = 1;
     }
     if (GetAttribute(L"fault") == L"library") {
         // A fault inside the C library, below a frame that holds the lock.
-        std::lock_guard<std::recursive_mutex> guard(progress->action.Lock());
+        std::lock_guard<RecursiveLock> guard(progress->action.Lock());
         size_t (*volatile length)(const wchar_t*) = wcslen;
         result = static_cast<int32_t>(length(nullptr));
+    }
+    if (GetAttribute(L"fault") == L"system") {
+        // A fault inside a system library, below both locks.
+        std::lock_guard<RecursiveLock> main(progress->mainLock);
+        std::lock_guard<RecursiveLock> action(progress->action.Lock());
+        using CompareFn = SIZE_T(NTAPI*)(const void*, const void*, SIZE_T);
+        const auto compare = reinterpret_cast<CompareFn>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "RtlCompareMemory")));
+        result = static_cast<int32_t>(compare(nullptr, this, 16));
+    }
+    if (GetAttribute(L"fault") == L"callback") {
+        // A fault in our own code that the C library called back: the
+        // library's frame lies between the fault and the engine.
+        std::lock_guard<RecursiveLock> guard(progress->action.Lock());
+        int items[2] = {2, 1};
+        std::qsort(items, 2, sizeof(int), [](const void*, const void*) {
+            volatile int* nowhere = nullptr;
+            return *nowhere;
+        });
     }
     if (GetAttribute(L"abort") == L"1") {
         progress->abortState = 2;
