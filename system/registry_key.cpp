@@ -1,6 +1,8 @@
 #include "system/registry_key.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -44,11 +46,35 @@ LSTATUS OpenRegistryKey(HKEY parent, const std::wstring& subkey, REGSAM access, 
 }
 
 LSTATUS CreateRegistryKey(HKEY parent, const std::wstring& subkey, RegistryKey& key) {
-    HKEY created = nullptr;
-    const LSTATUS status = RegCreateKeyExW(parent, subkey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                           KEY_ALL_ACCESS | kRegistryView, nullptr, &created, nullptr);
-    key = RegistryKey::Adopt(status == ERROR_SUCCESS ? created : nullptr);
-    return status;
+    std::vector<std::wstring> levels;
+    for (size_t start = 0; start <= subkey.size();) {
+        const size_t end = std::min(subkey.find(L'\\', start), subkey.size());
+        if (end > start) {
+            levels.push_back(subkey.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    if (levels.empty()) {
+        levels.emplace_back();  // the parent itself, in a handle of its own
+    }
+    // One level at a time, each opened or made with full access: a key that
+    // may not be written (a standard user's HKLM\SOFTWARE) ends the walk
+    // there, before anything is made below it.
+    RegistryKey opened;
+    HKEY level = parent;
+    for (const std::wstring& name : levels) {
+        HKEY created = nullptr;
+        const LSTATUS status = RegCreateKeyExW(level, name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                               KEY_ALL_ACCESS | kRegistryView, nullptr, &created, nullptr);
+        if (status != ERROR_SUCCESS) {
+            key = RegistryKey();
+            return status;
+        }
+        opened = RegistryKey::Adopt(created);
+        level = created;
+    }
+    key = std::move(opened);
+    return ERROR_SUCCESS;
 }
 
 LSTATUS DeleteRegistryKey(HKEY parent, const std::wstring& subkey) {

@@ -34,7 +34,8 @@ private:
 
 // RegOpenKeyExW in the program's view; `key` is left closed on failure.
 LSTATUS OpenRegistryKey(HKEY parent, const std::wstring& subkey, REGSAM access, RegistryKey& key);
-// RegCreateKeyExW (non-volatile, full access, default security) in the view.
+// RegCreateKeyExW (non-volatile, full access, default security) in the view,
+// one key level after the other.
 LSTATUS CreateRegistryKey(HKEY parent, const std::wstring& subkey, RegistryKey& key);
 // Deletes a key that has no subkeys, in the view.
 LSTATUS DeleteRegistryKey(HKEY parent, const std::wstring& subkey);

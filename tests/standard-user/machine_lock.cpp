@@ -1,9 +1,9 @@
 // machine_lock lock|open: closes the machine-wide registry keys that a user
 // without administrator rights cannot write on Windows (a descriptor that
 // grants everyone reading and nothing else), or opens them again for an
-// administrator's turn. Wine checks a new key against the deepest key that
-// already exists on its path, so closing a key closes the keys that could be
-// made below it; keys that exist below it already are closed one by one.
+// administrator's turn. The program makes keys one level at a time, as
+// Windows checks them, so closing a key closes the keys that could be made
+// below it; keys that exist below it already are closed one by one.
 // Wine keeps a key's security only while the prefix's server runs.
 #include <windows.h>
 #include <sddl.h>
