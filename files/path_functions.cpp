@@ -100,16 +100,22 @@ std::wstring TemporaryFolder() {
     return length > 0 && length <= MAX_PATH ? EnsureTrailingSeparator(std::wstring_view(folder, length)) : std::wstring();
 }
 
-std::wstring SystemProgramFolder() {
+std::wstring SystemProgramFolder() { return SystemProgramFolderOfWidth(sizeof(void*) * 8); }
+
+std::wstring SystemProgramFolderOfWidth(int bits) {
     wchar_t folder[MAX_PATH];
-    UINT length = 0;
-#if !defined(_WIN64)
     // Fails on 32-bit Windows, which has only the one folder.
-    length = GetSystemWow64DirectoryW(folder, MAX_PATH);
-#endif
-    if (length == 0) {
-        length = GetSystemDirectoryW(folder, MAX_PATH);
+    const UINT wow64Length = GetSystemWow64DirectoryW(folder, MAX_PATH);
+    const bool windows64 = wow64Length > 0 && wow64Length < MAX_PATH;
+    if (bits == 32 && windows64) {
+        return std::wstring(folder, wow64Length);
     }
+    if (bits == 64 && windows64 && sizeof(void*) == 4) {
+        // System32 itself would be redirected to SysWOW64 for this process.
+        const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+        return length > 0 && length < MAX_PATH ? std::wstring(folder, length) + L"\\Sysnative" : std::wstring();
+    }
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "files/image_width.h"
 #include "files/path_functions.h"
 #include "system/process_kill.h"
 #include "system/program_launch.h"
@@ -44,8 +45,11 @@ void CRegdllHandler::Process() {
     progress->action.Describe(ACTION_LAUNCH, {kRegistrationProgram, arguments});
     // By its full path: a program of that name beside the installer (a
     // downloads folder) or in the current folder must never run, least of
-    // all with administrator rights.
-    result = RunProgram(SystemProgramFolder() + L"\\" + kRegistrationProgram, arguments, kWaitForever, false, true);
+    // all with administrator rights. The library's own width chooses which:
+    // a 64-bit extension is loaded only by the 64-bit program.
+    const int width = ImageWidth(ToWide(path));
+    const std::wstring folder = width != 0 ? SystemProgramFolderOfWidth(width) : SystemProgramFolder();
+    result = RunProgram(folder + L"\\" + kRegistrationProgram, arguments, kWaitForever, false, true);
 }
 
 void CKillprocessHandler::Process() {

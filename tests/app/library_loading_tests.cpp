@@ -11,7 +11,7 @@ namespace {
 
 TEST(LibraryLoading, ALibraryPlantedBesideTheProgramIsNotLoaded) {
     const std::wstring planted = ProgramFolder() + L"\\zanvo_planted.dll";
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\ZanvoShellext64.dll").c_str(), planted.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\register_helper.dll").c_str(), planted.c_str(), FALSE));
     // Without the restriction the program's own folder is searched first.
     HMODULE unrestricted = LoadLibraryW(L"zanvo_planted.dll");
     ASSERT_NE(unrestricted, nullptr);

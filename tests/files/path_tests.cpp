@@ -1,13 +1,53 @@
 // Path and name functions, the own-path checks and temporary names.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "common/text_conversion.h"
 #include "files/delete_operations.h"
+#include "files/image_width.h"
 #include "files/own_paths.h"
 #include "files/path_functions.h"
 #include "tests/files/files_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
+
+// The system folders of both widths as the program sees them: the shipped
+// 32-bit program on 64-bit Windows reaches the 64-bit one only as Sysnative,
+// since System32 is redirected to SysWOW64 for it.
+TEST(PathFunctions, SystemProgramFoldersOfBothWidths) {
+    const std::wstring folder32 = SystemProgramFolderOfWidth(32);
+    const std::wstring folder64 = SystemProgramFolderOfWidth(64);
+    EXPECT_TRUE(EqualsNoCase(NamePart(folder32), L"syswow64")) << WideToUtf8(folder32);
+    EXPECT_TRUE(EqualsNoCase(NamePart(folder64), sizeof(void*) == 4 ? L"Sysnative" : L"system32"))
+        << WideToUtf8(folder64);
+    EXPECT_EQ(SystemProgramFolder(), sizeof(void*) == 4 ? folder32 : folder64);
+    const std::pair<std::wstring, int> programs[] = {{folder32 + L"\\regsvr32.exe", 32},
+                                                     {folder64 + L"\\regsvr32.exe", 64}};
+    for (const auto& [program, width] : programs) {
+        EXPECT_EQ(ImageWidth(program), width) << WideToUtf8(program);
+    }
+}
+
+TEST(ImageWidth, ReadsTheHeaderAndNothingElse) {
+    const TempDir dir(L"width");
+    WriteFileBytes(dir.Path() + L"\\text.dll", "not a program");
+    WriteFileBytes(dir.Path() + L"\\cut.dll", std::string("MZ") + std::string(58, '\0') + std::string("\x40\0\0\0", 4));
+    const struct {
+        const char* name;
+        std::wstring path;
+        int width;
+    } cases[] = {
+        {"this program", ProgramFolder() + L"\\files_tests.exe", static_cast<int>(sizeof(void*) * 8)},
+        {"a text file", dir.Path() + L"\\text.dll", 0},
+        {"a header cut short", dir.Path() + L"\\cut.dll", 0},
+        {"no file", dir.Path() + L"\\missing.dll", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ImageWidth(c.path), c.width) << c.name;
+    }
+}
 
 TEST(PathFunctions, SplitPath) {
     struct Case {

@@ -156,6 +156,27 @@ TEST_F(Regdll, RegistersAndUnregistersThroughRegsvr32) {
     EXPECT_EQ(State(), L"unregistered");
 }
 
+// The vendor's package holds shell extensions of both widths; a library
+// loads only into a process of its own width, so each needs the
+// registration program of that width, which the 32-bit program on 64-bit
+// Windows finds in SysWOW64 and, for the 64-bit one, in System32 (Sysnative).
+TEST_F(Regdll, RegistersLibrariesOfBothWidths) {
+    const std::wstring extensions = L"Software\\ZanvoSoft\\DemoShellExtension";
+    for (const wchar_t* name : {L"ZanvoShellext32.dll", L"ZanvoShellext64.dll"}) {
+        const std::wstring library = HelperPath(name);
+        TagRun run = RunTag<CRegdllHandler>({{L"path", ToCi(library)}});
+        EXPECT_EQ(run.result, 0) << WideToUtf8(name);
+        EXPECT_EQ(ReadRegistryValue(HKEY_CURRENT_USER, extensions, name, KEY_WOW64_64KEY).type,
+                  static_cast<DWORD>(REG_DWORD))
+            << WideToUtf8(name) << " is not registered";
+        run = RunTag<CRegdllHandler>({{L"path", ToCi(library)}, {L"param", L"/u"}});
+        EXPECT_EQ(run.result, 0) << WideToUtf8(name);
+        EXPECT_EQ(ReadRegistryValue(HKEY_CURRENT_USER, extensions, name, KEY_WOW64_64KEY).type,
+                  static_cast<DWORD>(REG_NONE))
+            << WideToUtf8(name) << " is still registered";
+    }
+}
+
 TEST_F(Regdll, MissingLibraryFailsAndNoPathDoesNothing) {
     EXPECT_NE(RunTag<CRegdllHandler>({{L"path", ToCi(HelperPath(L"no_such_library.dll"))}}).result, 0);
     const TagRun nothing = RunTag<CRegdllHandler>({{L"param", L"/u"}});
