@@ -1,11 +1,14 @@
-"""Runs one benchmark program of the 64-bit flavor under Wine and reads the
-rows it prints ("row", entry, measure, value, unit)."""
+"""Runs one benchmark program under Wine and reads the rows it prints ("row",
+entry, measure, value, unit). The programs are the shipped 32-bit flavor's,
+or those of the flavor that ZANVO_FLAVOR names (win32 or win64)."""
 import os
 import subprocess
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BIN = os.path.join(ROOT, "build", "win64", "bin")
+FLAVOR = os.environ.get("ZANVO_FLAVOR", "win32")
+BUILD = os.path.join(ROOT, "build", FLAVOR)
+BIN = os.path.join(BUILD, "bin")
 
 
 def run_program(name, *args):

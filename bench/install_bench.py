@@ -22,14 +22,14 @@ import sys
 import time
 
 import private_network
+from bench_programs import BIN, BUILD
 from files_bench import text_pool, value, write_mixed
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "service"))
 import nginx_site  # noqa: E402
 
-BIN = os.path.join(ROOT, "build", "win64", "bin")
-PACKAGES = os.path.join(ROOT, "build", "win64", "packages")
+PACKAGES = os.path.join(BUILD, "packages")
 DATA = os.path.join(ROOT, "build", "bench-data", "install")
 MIB = 1 << 20
 ROUNDS = 5
@@ -81,7 +81,7 @@ def make_main_package():
 
 
 def service_port():
-    with open(os.path.join(ROOT, "build", "win64", "CMakeCache.txt")) as f:
+    with open(os.path.join(BUILD, "CMakeCache.txt")) as f:
         for line in f:
             if line.startswith("ZANVO_SERVICE_BASE_URL:STRING=http://127.0.0.1:"):
                 return int(line.strip().rsplit(":", 1)[1])

@@ -5,7 +5,8 @@ at random moments, and checks what the next run leaves on the machine.
 
     bench/reliability.py [--seed N] [--kills N] [--phases install,update,uninstall,failed-update]
 
-Needs `scripts/build` first (the 64-bit flavor) and root: it runs itself in
+Needs `scripts/build` first and root. It kills the shipped 32-bit
+installer (ZANVO_FLAVOR=win64: the 64-bit flavor's); it runs itself in
 a private network namespace (the service's fixed port is its own and nothing
 leaves the machine) and a private mount namespace in which the serial and
 printer devices that Wine maps COM and LPT names to are bound to plain files.
@@ -58,9 +59,8 @@ import time
 import urllib.parse
 import urllib.request
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = os.path.join(ROOT, "build", "win64")
-BIN = os.path.join(BUILD, "bin")
+from bench_programs import BIN, BUILD, ROOT  # noqa: E402 (the shipped 32-bit flavor unless ZANVO_FLAVOR says)
+
 WORK = os.path.join(ROOT, "build", "reliability")
 PREFIX = os.path.join(WORK, "wineprefix")
 WINE = "/usr/lib/wine/wine64"

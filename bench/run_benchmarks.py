@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Runs the benchmark programs of the 64-bit flavor under Wine and prints one
-table: entry, measure, value, target, verdict."""
+"""Runs the benchmark programs under Wine and prints one table: entry,
+measure, the shipped 32-bit flavor's value, target, verdict, and the 64-bit
+flavor's value where it differs. The verdict is the 32-bit program's."""
 import os
+import subprocess
 import sys
 
 import download_bench
@@ -34,22 +36,44 @@ BENCHMARKS = {
 }
 
 
-def main():
-    programs = sys.argv[1:] or list(BENCHMARKS)
+def measure(programs):
+    """The rows of this process's flavor (ZANVO_FLAVOR)."""
     rows = []
     for program in programs:
         rows.extend(BENCHMARKS[program]() if program in BENCHMARKS else run_program(program))
+    return rows
+
+
+def measure_flavor(flavor, programs):
+    """The rows of one flavor, measured by a run of this script of its own,
+    since the benchmarks read their flavor when they are loaded."""
+    run = subprocess.run([sys.executable, os.path.abspath(__file__), "--rows", *programs],
+                         env=dict(os.environ, ZANVO_FLAVOR=flavor), stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, text=True, check=True)
+    return [line.split("\t") for line in run.stdout.splitlines() if line.count("\t") == 3]
+
+
+def main():
+    if sys.argv[1:2] == ["--rows"]:
+        for row in measure(sys.argv[2:] or list(BENCHMARKS)):
+            print("\t".join(row))
+        return 0
+    programs = sys.argv[1:] or list(BENCHMARKS)
+    shipped = measure_flavor("win32", programs)
+    other = {(entry, what): value + " " + unit for entry, what, value, unit in measure_flavor("win64", programs)}
     failed = False
-    header = ("entry", "measure", "value", "target", "verdict")
+    header = ("entry", "measure", "32-bit", "target", "verdict", "64-bit where it differs")
     table = [header]
-    for entry, measure, value, unit in rows:
-        target = TARGETS.get((entry, measure))
+    for entry, what, value, unit in shipped:
+        target = TARGETS.get((entry, what))
         verdict = ""
         if target:
             ok = float(value) <= target[0]
             failed |= not ok
             verdict = "ok" if ok else "MISSED"
-        table.append((entry, measure, value + " " + unit, target[1] if target else "", verdict))
+        text = value + " " + unit
+        beside = other.get((entry, what), "")
+        table.append((entry, what, text, target[1] if target else "", verdict, "" if beside == text else beside))
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
     for row in table:
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
