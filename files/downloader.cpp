@@ -12,6 +12,7 @@
 #include "files/folder_operations.h"
 #include "files/path_functions.h"
 #include "files/private_level.h"
+#include "files/safe_names.h"
 #include "files/sha256_digest.h"
 
 namespace {
@@ -59,6 +60,14 @@ DownloadTarget NameTarget(const std::wstring& dst, const HttpExchange& exchange,
         if (const std::optional<std::wstring> location = exchange.Header(HTTP_QUERY_LOCATION)) {
             progress.SetItemName(*location);
             target.name = NamePart(*location);
+            // The server's choice is checked like an archive's entry name: a
+            // device ("COM1") would take the package's bytes.
+            if (!target.name.empty() && !IsSafeFileName(target.name)) {
+                OutputDebugStringW((L"Download: the server's file name \"" + target.name + L"\" is refused, saved as " +
+                                    kDefaultFileName + L"\n")
+                                       .c_str());
+                target.name.clear();
+            }
         }
         if (target.name.empty()) {
             target.name = kDefaultFileName;

@@ -17,7 +17,7 @@
 #include "files/private_level.h"
 #include "files/reported_operation.h"
 #include "files/zip_archive_stream.h"
-#include "files/zip_entry_name.h"
+#include "files/safe_names.h"
 #include "files/zip_entry_reader.h"
 
 namespace {
@@ -58,6 +58,15 @@ UniqueZip OpenArchive(std::wstring_view src) {
 // data error there), so every one of them is reported as a damaged archive.
 int32_t ArchiveResult(int libraryCode) {
     return libraryCode < 0 ? RESULT_ARCHIVE_DAMAGED : libraryCode;
+}
+
+// Why an archive did not open: the system's reason when the file itself
+// cannot be read (missing, in use, no rights), else it is no zip archive
+// that can be read (cut short, say).
+int32_t ArchiveOpenFailure(const std::wstring& src) {
+    const UniqueHandle file = AdoptFileHandle(CreateFileW(src.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file ? RESULT_ARCHIVE_DAMAGED : LastErrorResult();
 }
 
 // The first pass: the progress total, and no entry that would land outside
@@ -146,6 +155,34 @@ int32_t ExtractFileEntry(ZipEntryReader& reader, const ZipEvent& entry, const st
     return result;
 }
 
+// Many tools (Python's zipfile, jar, Info-ZIP's zip -D) list a file's folders
+// in no entries of their own, so a file's folder is made when it is missing,
+// below the destination only. In an existing destination a file that stands
+// where one of those folders goes is removed first, as for a folder entry.
+int32_t MakeParentFolders(const std::wstring& target, const std::wstring& base, bool newDestination) {
+    const std::wstring folder = FolderPart(target);
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    const DWORD destination = GetFileAttributesW(base.c_str());
+    // A destination that is gone (a file stood in its place) is not made.
+    if ((attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) ||
+        folder.size() < base.size() || destination == INVALID_FILE_ATTRIBUTES) {
+        return RESULT_SUCCESS;
+    }
+    if (!newDestination) {
+        for (size_t end = folder.find_first_of(L"\\/", base.size());; end = folder.find_first_of(L"\\/", end + 1)) {
+            const std::wstring level = folder.substr(0, end);
+            const DWORD found = GetFileAttributesW(level.c_str());
+            if (found != INVALID_FILE_ATTRIBUTES && !(found & FILE_ATTRIBUTE_DIRECTORY)) {
+                DeletePath(level, PrivateLevel());
+            }
+            if (end == std::wstring::npos) {
+                break;
+            }
+        }
+    }
+    return CreateDirectoryPath(folder);
+}
+
 // Everything about one entry after the reader has read its information.
 int32_t ExtractEntry(ZipEntryReader& reader, const ZipEvent& entry, const CTagHandler& rules,
                      const std::wstring& base, bool newDestination, ProgressLevel& progress) {
@@ -180,9 +217,13 @@ int32_t ExtractEntry(ZipEntryReader& reader, const ZipEvent& entry, const CTagHa
             }
         }
     }
-    // Parent folders are not made for file entries: the archives carry
-    // their folder entries first.
-    return plan.folder ? CreateDirectoryPath(plan.target) : ExtractFileEntry(reader, entry, plan.target, progress);
+    if (plan.folder) {
+        return CreateDirectoryPath(plan.target);
+    }
+    if (const int32_t made = MakeParentFolders(plan.target, base, newDestination); made != RESULT_SUCCESS) {
+        return made;
+    }
+    return ExtractFileEntry(reader, entry, plan.target, progress);
 }
 
 int32_t ExtractEntries(unzFile zip, const CTagHandler& rules, const std::wstring& base, bool newDestination,
@@ -228,8 +269,10 @@ int32_t ExtractInto(const CTagHandler& rules, ProgressLevel& progress, const std
         progress.SetTargetPath(dst);
     }
     const UniqueZip zip = OpenArchive(src);
-    return zip ? ExtractEntries(zip.get(), rules, EnsureTrailingSeparator(dst), newDestination, progress)
-               : ERROR_FILE_NOT_FOUND;
+    if (!zip) {
+        return ArchiveOpenFailure(src);
+    }
+    return ExtractEntries(zip.get(), rules, EnsureTrailingSeparator(dst), newDestination, progress);
 }
 
 }  // namespace

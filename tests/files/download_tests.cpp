@@ -111,6 +111,33 @@ TEST_F(Download, FolderDestinationTakesTheLocationNameElseSetupExe) {
     EXPECT_EQ(ReadFileBytes(dir / L"setup.exe").size(), 20u);
 }
 
+// The name a server chooses passes the checks an archive entry's name does:
+// one that Windows takes for a device, or that would leave the folder, is
+// saved as setup.exe instead. Runs where the serial and printer devices are
+// plain files (tests/net/on-shaped-line), which must stay untouched.
+struct DownloadOnBoundDevices : Download {};
+
+TEST_F(DownloadOnBoundDevices, AServerChosenNameThatIsADeviceIsSavedAsSetupExe) {
+    wchar_t devices[MAX_PATH] = {};
+    ASSERT_NE(GetEnvironmentVariableW(L"ZANVO_DEVICE_FILES", devices, MAX_PATH), 0u)
+        << "run through tests/net/on-shaped-line";
+    const wchar_t* names[] = {L"COM1", L"com1.zip", L"COM1.", L"LPT1", L"nul.txt", L"LPT2.tar.gz", L"pkg.zip."};
+    for (const wchar_t* name : names) {
+        const TempDir folder(L"named");
+        const std::wstring path = UniquePath(L"dev");
+        DefineRoute(NetServiceBase(), path, L"size=4000&location=http://127.0.0.1/files/" + std::wstring(name));
+        EXPECT_EQ(DownloadFile(folder.Path(), level, NetServiceBase() + path), RESULT_SUCCESS) << WideToUtf8(name);
+        EXPECT_EQ(ReadFileBytes(folder / L"setup.exe").size(), 4000u) << WideToUtf8(name);
+        EXPECT_EQ(ToWide(level.GetTargetPath()), folder / L"setup.exe") << WideToUtf8(name);
+    }
+    for (const wchar_t* device : {L"ttyS0", L"ttyS1", L"lp0"}) {
+        const std::wstring file = std::wstring(devices) + L"\\" + device;
+        if (PathExists(file)) {
+            EXPECT_EQ(ReadFileBytes(file).size(), 0u) << WideToUtf8(device) << " was written to";
+        }
+    }
+}
+
 TEST_F(Download, MissingFoldersAreCreated) {
     const std::wstring path = UniquePath(L"p");
     DefineRoute(NetServiceBase(), path, L"size=33");

@@ -11,6 +11,7 @@
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "files/path_functions.h"
+#include "files/safe_names.h"
 #include "files/zip_entry_name.h"
 #include "files/zip_extraction.h"
 #include "tests/files/files_test_support.h"
@@ -63,7 +64,7 @@ TEST_F(Unpack, Cases) {
     };
     const Case cases[] = {
         {"folder_entries_into_new_destination", L"folders.zip", "", {}, 0, {{L"a\\", ""}, {L"a\\b.txt", "bee"}}, {}},
-        {"missing_folder_entry_is_error_3", L"no_folder_entries.zip", "", {}, ERROR_PATH_NOT_FOUND, {}, {L"a"}},
+        {"missing_folder_entry_is_made", L"no_folder_entries.zip", "", {}, 0, {{L"a\\b.txt", "bee"}}, {}},
         {"missing_folder_entry_with_existing_folder", L"no_folder_entries.zip", "", {{L"a\\", ""}}, 0,
          {{L"a\\b.txt", "bee"}}, {}},
         {"never_keeps_an_existing_file", L"rules.zip", "<unpackfile src='SETTINGS.XML' overwrite='never'/>",
@@ -101,7 +102,7 @@ TEST_F(Unpack, Cases) {
         {"damaged_entry_skipped", L"bad_crc.zip", "<unpackfile src='data.bin' skip='true'/>", {}, 0,
          {{L"after.txt", "after"}}, {L"data.bin"}},
         {"fewer_bytes_than_announced", L"short_data.zip", "", {}, RESULT_ARCHIVE_DAMAGED, {}, {L"short.bin"}},
-        {"not_an_archive", L"not_a_zip.zip", "", {}, ERROR_FILE_NOT_FOUND, {}, {}},
+        {"not_an_archive", L"not_a_zip.zip", "", {}, RESULT_ARCHIVE_DAMAGED, {}, {}},
         {"missing_archive", L"no_such.zip", "", {}, ERROR_FILE_NOT_FOUND, {}, {}},
     };
     for (const Case& c : cases) {
@@ -123,6 +124,74 @@ TEST_F(Unpack, Cases) {
         }
         for (const std::wstring& path : c.absent) {
             EXPECT_FALSE(PathExists(dst + L"\\" + path)) << c.name << " " << WideToUtf8(path);
+        }
+    }
+}
+
+// The same tree from four tools that write no folder entries: each file's
+// folders are made as needed, into a new destination and into one that holds
+// other files, a file where a folder goes, or folders of its own; the
+// per-entry rules apply as they do to any archive.
+TEST_F(Unpack, ArchivesOfEveryToolInstall) {
+    const Files tree = {{L"top.txt", "top"}, {L"sub\\inner.txt", "inner"}, {L"sub\\deeper\\more.txt", "more"}};
+    const struct {
+        const char* name;
+        std::string rules;
+        Files before;  // nothing: a new destination
+        Files after;
+        std::vector<std::wstring> absent;
+    } destinations[] = {
+        {"into_a_new_destination", "", {}, tree, {}},
+        {"into_an_existing_one", "", {{L"mine.txt", "m"}, {L"sub\\", ""}, {L"sub\\old.txt", "o"}},
+         {{L"mine.txt", "m"}, {L"sub\\old.txt", "o"}, {L"sub\\inner.txt", "inner"}, {L"sub\\deeper\\more.txt", "more"}},
+         {}},
+        {"over_a_file_where_a_folder_goes", "", {{L"sub", "a file"}}, tree, {}},
+        {"with_rules", "<unpackfile src='top.txt' skip='true'/><unpackfile src='sub/inner.txt' dst='moved/inner.txt'/>",
+         {}, {{L"moved\\inner.txt", "inner"}, {L"sub\\deeper\\more.txt", "more"}}, {L"top.txt", L"sub\\inner.txt"}},
+    };
+    for (const wchar_t* archive : {L"tool_zipfile.zip", L"tool_7z.zip", L"tool_bsdtar.zip", L"tool_zip.zip"}) {
+        for (const auto& d : destinations) {
+            const std::string name = U8(archive) + " " + d.name;
+            TempDir dir;
+            const std::wstring dst = dir / L"D";
+            if (!d.before.empty()) {
+                CreateDirectoryW(dst.c_str(), nullptr);
+                MakeFiles(dst, d.before);
+            }
+            const ScriptRun run = RunUnpack(FixturePath(archive), dst, d.rules);
+            SetCurrentDirectoryW(ProgramFolder().c_str());
+            EXPECT_EQ(run.result, 0) << name << ": " << U8(run.statusLine);
+            for (const auto& [path, content] : d.after) {
+                EXPECT_EQ(ReadFileBytes(dst + L"\\" + path), content) << name << " " << U8(path);
+            }
+            for (const std::wstring& path : d.absent) {
+                EXPECT_FALSE(PathExists(dst + L"\\" + path)) << name << " " << U8(path);
+            }
+        }
+    }
+}
+
+// An archive cut short is damaged: never "file not found" for a file that is
+// there. A cut that takes only the last bytes of the end record leaves every
+// entry readable and checked against its checksum: that archive installs.
+TEST_F(Unpack, ATruncatedArchiveIsDamaged) {
+    const struct {
+        const wchar_t* archive;
+        int32_t result;
+    } cases[] = {{L"cut_10.zip", RESULT_ARCHIVE_DAMAGED},
+                 {L"cut_50.zip", RESULT_ARCHIVE_DAMAGED},
+                 {L"cut_90.zip", RESULT_ARCHIVE_DAMAGED},
+                 {L"cut_99.zip", 0},
+                 {L"cut_last_byte.zip", 0}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const ScriptRun run = RunUnpack(FixturePath(c.archive), dir / L"D");
+        SetCurrentDirectoryW(ProgramFolder().c_str());
+        EXPECT_EQ(run.result, c.result) << U8(c.archive);
+        if (c.result == RESULT_ARCHIVE_DAMAGED) {
+            EXPECT_NE(run.statusLine.find(L"error: archive is damaged"), std::wstring::npos) << U8(run.statusLine);
+        } else {
+            EXPECT_EQ(ReadFileBytes(dir / L"D\\sub\\deeper\\more.txt"), "more") << U8(c.archive);
         }
     }
 }
@@ -173,6 +242,18 @@ TEST(ZipEntryName, SafeOrNot) {
     for (const Case& c : cases) {
         EXPECT_EQ(IsSafeEntryName(c.name), c.safe) << WideToUtf8(c.name);
     }
+    // A single name a server chooses for a download: the same checks, and
+    // neither a separator nor a last dot or space, which Windows drops.
+    const Case fileNames[] = {
+        {L"setup.exe", true}, {L"pkg.tar.gz", true}, {L"COM10", true},   {L"a..b", true},
+        {L"COM1", false},     {L"NUL.txt", false},   {L"lpt3", false},   {L"Lpt3.zip", false},
+        {L"COM1.", false},    {L"x.", false},        {L"x ", false},     {L"..", false},
+        {L".", false},        {L"", false},          {L"a/b", false},    {L"a\\b", false},
+        {L"c:x", false},      {L"aux .", false},
+    };
+    for (const Case& c : fileNames) {
+        EXPECT_EQ(IsSafeFileName(c.name), c.safe) << WideToUtf8(c.name);
+    }
     EXPECT_EQ(DecodeEntryName("\xc3\xbc", kZipFlagUtf8Name), L"\u00fc");
     EXPECT_EQ(DecodeEntryName("\xfc", 0), AnsiToWide("\xfc"));
 }
@@ -181,7 +262,8 @@ TEST(ZipEntryName, SafeOrNot) {
 // directory larger than it, read back exactly.
 TEST_F(Unpack, ArchiveLargerThanTheReadWindow) {
     TempDir dir;
-    ASSERT_EQ(RunUnpack(FixturePath(L"many.zip"), dir / L"D").result, ERROR_PATH_NOT_FOUND);  // no folder entry
+    ASSERT_EQ(RunUnpack(FixturePath(L"many.zip"), dir / L"D").result, 0);  // no folder entry: made as needed
+    EXPECT_EQ(ReadFileBytes(dir / L"D\\many\\1499.txt"), "entry 1499");
     CreateDirectoryW((dir / L"E").c_str(), nullptr);
     CreateDirectoryW((dir / L"E\\many").c_str(), nullptr);
     ASSERT_EQ(RunUnpack(FixturePath(L"many.zip"), dir / L"E").result, 0);
