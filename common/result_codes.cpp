@@ -24,6 +24,8 @@ const OwnResult kOwnResults[] = {
     {RESULT_DOWNLOAD_DAMAGED, "RESULT_DOWNLOAD_DAMAGED", L"downloaded file is damaged"},
     {RESULT_ARCHIVE_DAMAGED, "RESULT_ARCHIVE_DAMAGED", L"archive is damaged"},
     {RESULT_VALUE_TOO_LONG, "RESULT_VALUE_TOO_LONG", L"value too long after expanding variables"},
+    {RESULT_DOCUMENT_DAMAGED, "RESULT_DOCUMENT_DAMAGED", L"the document is damaged"},
+    {RESULT_DOCUMENT_MISSING, "RESULT_DOCUMENT_MISSING", L"the document is missing"},
     {RESULT_CONNECTION_FAILED, "RESULT_CONNECTION_FAILED", L"no Internet connection"},
 };
 

@@ -26,6 +26,12 @@ constexpr int32_t RESULT_DOWNLOAD_DAMAGED = -9;
 constexpr int32_t RESULT_ARCHIVE_DAMAGED = -10;
 // A text grew past the longest value the engine expands variables into.
 constexpr int32_t RESULT_VALUE_TOO_LONG = -11;
+// A script document that cannot be read as XML; the status line adds the
+// line where the reading stopped. Never the XML library's own number, which
+// would read as a system error.
+constexpr int32_t RESULT_DOCUMENT_DAMAGED = -12;
+// A script document that is not there.
+constexpr int32_t RESULT_DOCUMENT_MISSING = -13;
 constexpr int32_t RESULT_CONNECTION_FAILED = -16;
 
 // The calling thread's last system error (GetLastError) as a result code.

@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
@@ -43,15 +44,21 @@ void CXMLProcessor::AddHandler(const HandlerPtr& prototype) { registry_[prototyp
 
 int32_t CXMLProcessor::LoadFileAndRun(const std::wstring& path) {
     result_ = 0;
+    damagedLine_ = 0;
     if (path.empty()) {
-        return ERROR_FILE_NOT_FOUND;
+        result_ = RESULT_DOCUMENT_MISSING;
+        return result_;
     }
     document_ = std::make_shared<tinyxml2::XMLDocument>();
     // Opened by its UTF-16 name: temporary folders of users whose names lie
     // outside the ANSI code page are common.
     std::unique_ptr<FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
     if (!file) {
-        result_ = tinyxml2::XML_ERROR_FILE_NOT_FOUND;
+        // The system's reason where the document is there but cannot be
+        // opened (in use, no rights).
+        const DWORD reason = _doserrno;
+        const bool missing = reason == 0 || reason == ERROR_FILE_NOT_FOUND || reason == ERROR_PATH_NOT_FOUND;
+        result_ = missing ? RESULT_DOCUMENT_MISSING : static_cast<int32_t>(reason);
         return result_;
     }
     fseek(file.get(), 0, SEEK_END);
@@ -62,21 +69,23 @@ int32_t CXMLProcessor::LoadFileAndRun(const std::wstring& path) {
     const tinyxml2::XMLError error = size == 0 ? tinyxml2::XML_SUCCESS : document_->LoadFile(file.get());
     // Closed before the run: the install document deletes itself at its end.
     file.reset();
-    result_ = error;
-    if (error == tinyxml2::XML_SUCCESS) {
-        result_ = Run();
-    }
-    return result_;
+    return RunIfRead(error);
 }
 
 int32_t CXMLProcessor::ParseAndRun(const char* text, size_t length) {
     result_ = 0;
+    damagedLine_ = 0;
     document_ = std::make_shared<tinyxml2::XMLDocument>();
-    const tinyxml2::XMLError error = length == 0 ? tinyxml2::XML_SUCCESS : document_->Parse(text, length);
-    result_ = error;
-    if (error == tinyxml2::XML_SUCCESS) {
-        result_ = Run();
+    return RunIfRead(length == 0 ? tinyxml2::XML_SUCCESS : document_->Parse(text, length));
+}
+
+int32_t CXMLProcessor::RunIfRead(int readError) {
+    if (readError != tinyxml2::XML_SUCCESS) {
+        damagedLine_ = document_->ErrorLineNum();
+        result_ = RESULT_DOCUMENT_DAMAGED;
+        return result_;
     }
+    result_ = Run();
     return result_;
 }
 
@@ -183,6 +192,9 @@ std::wstring CXMLProcessor::GetStatusLine() const {
     if (result != RESULT_SUCCESS && result != RESULT_REBOOT_PENDING) {
         line += L"; error: ";
         line += ErrorText(result);
+        if (const int damagedLine = damagedLine_.load(); result == RESULT_DOCUMENT_DAMAGED && damagedLine > 0) {
+            line += L", line " + std::to_wstring(damagedLine);
+        }
     }
     if (line.size() > kMaxStatusLine) {
         line.resize(kMaxStatusLine);

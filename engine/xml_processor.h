@@ -50,8 +50,13 @@ private:
     void Walk(const tinyxml2::XMLElement& element, const HandlerPtr& parent);
     // Loads a `params` child; a definition that fails fails the run.
     void DefineVariable(const tinyxml2::XMLElement& element);
+    // Runs the document when it was read (`readError` is the XML library's
+    // tinyxml2::XMLError), else keeps why not.
+    int32_t RunIfRead(int readError);
 
     std::atomic<int32_t> result_{0};
+    // Where a damaged document stopped being read; 0 when it was not.
+    std::atomic<int> damagedLine_{0};
     std::shared_ptr<tinyxml2::XMLDocument> document_;
     std::shared_ptr<CInstallHandler> root_;
     ParamsPtr params_;

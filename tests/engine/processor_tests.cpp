@@ -8,6 +8,7 @@
 
 #include "app/action_tags.h"
 #include "common/result_codes.h"
+#include "common/text_conversion.h"
 #include "engine/status_line.h"
 #include "tests/support/test_support.h"
 
@@ -96,25 +97,29 @@ TEST(Processor, ElementTextIsTakenOnlyWhenItComesFirst) {
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"hello", L""}));
 }
 
-TEST(Processor, EmptyPathReturnsTwoAndLeavesResultZero) {
-    CXMLProcessor processor(ActionTags());
-    EXPECT_EQ(processor.LoadFileAndRun(L""), 2);
-    EXPECT_EQ(processor.Result(), 0);
-}
-
 struct LoadCase {
     const char* name;
     std::string bytes;
     int32_t result;
     const wchar_t* progress1;
+    const wchar_t* error;  // the status line's error field; none when empty
 };
 
+// A document that cannot be read gets codes of the program's own, never the
+// XML library's numbers, which read as unrelated system errors (14 "Out of
+// memory.", 15 "Invalid drive.").
 TEST(Processor, LoadOutcomes) {
     const LoadCase cases[] = {
-        {"zero_bytes", "", 0, L"0"},  // the root runs with no children and nothing counted
-        {"only_white_space", "  \r\n\t ", 13, L"0"},  // tinyxml2's XML_ERROR_EMPTY_DOCUMENT
-        {"not_well_formed", "<install><package></install>", 14, L"0"},  // XML_ERROR_MISMATCHED_ELEMENT
-        {"byte_order_mark_and_declaration", "\xEF\xBB\xBF<?xml version=\"1.0\"?><install/>", 0, L"1000"},
+        {"zero_bytes", "", 0, L"0", L""},  // the root runs with no children and nothing counted
+        {"only_white_space", "  \r\n\t ", RESULT_DOCUMENT_DAMAGED, L"0", L"the document is damaged"},
+        {"mismatched_end_tag", "<install>\n<package></install>", RESULT_DOCUMENT_DAMAGED, L"0",
+         L"the document is damaged, line 2"},
+        {"missing_end_tag", "<install>\n<package>\n", RESULT_DOCUMENT_DAMAGED, L"0", L"the document is damaged, line 2"},
+        {"cut_inside_a_tag", "<install>\n<package><copyfile src='a", RESULT_DOCUMENT_DAMAGED, L"0",
+         L"the document is damaged, line 2"},
+        {"broken_attribute", "<install>\n\n<package a=b/></install>", RESULT_DOCUMENT_DAMAGED, L"0",
+         L"the document is damaged, line 3"},
+        {"byte_order_mark_and_declaration", "\xEF\xBB\xBF<?xml version=\"1.0\"?><install/>", 0, L"1000", L""},
     };
     TempDir dir;
     for (const LoadCase& c : cases) {
@@ -125,15 +130,20 @@ TEST(Processor, LoadOutcomes) {
         const StatusFields fields = ParseStatusLine(processor.GetStatusLine());
         EXPECT_EQ(GetStatusField(fields, L"status"), L"stop") << c.name;
         EXPECT_EQ(GetStatusField(fields, L"progress1"), c.progress1) << c.name;
-        EXPECT_EQ(fields.count(L"error") != 0, c.result != 0) << c.name;
+        EXPECT_EQ(GetStatusField(fields, L"error"), c.error) << c.name;
+        CXMLProcessor parser(ActionTags());
+        EXPECT_EQ(parser.ParseAndRun(c.bytes.data(), c.bytes.size()), c.result) << c.name << " from memory";
     }
 }
 
-TEST(Processor, MissingFileIsReaderErrorThree) {
+TEST(Processor, AMissingDocumentSaysSo) {
     TempDir dir;
-    CXMLProcessor processor(ActionTags());
-    EXPECT_EQ(processor.LoadFileAndRun(dir / L"absent.xml"), 3);
-    EXPECT_NE(processor.GetStatusLine().find(L"; error: "), std::wstring::npos);
+    for (const std::wstring& path : {dir / L"absent.xml", dir / L"absent\\script.xml", std::wstring()}) {
+        CXMLProcessor processor(ActionTags());
+        EXPECT_EQ(processor.LoadFileAndRun(path), RESULT_DOCUMENT_MISSING) << WideToUtf8(path);
+        EXPECT_EQ(GetStatusField(ParseStatusLine(processor.GetStatusLine()), L"error"), L"the document is missing")
+            << WideToUtf8(path);
+    }
 }
 
 TEST(Processor, LoadsAScriptWhosePathIsOutsideTheAnsiCodePage) {

@@ -120,9 +120,9 @@ TEST(StatusLine, EndOfRunTable) {
         EXPECT_EQ(run.statusLine.substr(run.statusLine.size() - c.ending.size()), c.ending) << c.name;
     }
     const ScriptRun broken = RunXml("<install>");
-    EXPECT_NE(broken.result, 0);
-    EXPECT_EQ(broken.statusLine, L"action:; name:; progress1:0; progress2:0; status:stop; error: " +
-                                     ErrorText(broken.result));
+    EXPECT_EQ(broken.result, RESULT_DOCUMENT_DAMAGED);
+    EXPECT_EQ(broken.statusLine,
+              L"action:; name:; progress1:0; progress2:0; status:stop; error: the document is damaged, line 1");
     EXPECT_EQ(RunXml("<install><probe/></install>").statusLine,
               L"action:; name:; progress1:1000; progress2:0; status:stop");
 }

@@ -51,7 +51,7 @@ TEST(Runner, LoadErrorIsAFailure) {
     TempDir dir;
     const ProcessOutput run = RunProcess(Runner() + L" \"" + (dir / L"missing.xml") + L"\"");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(Lines(run.out).back(), "result: 3");
+    EXPECT_EQ(Lines(run.out).back(), "result: -13");  // the document is missing
 }
 
 TEST(Runner, ExitCodesTable) {
