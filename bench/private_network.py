@@ -21,13 +21,27 @@ import wine_server
 
 
 
-def run(module, prefix, args):
-    """The rows the module's part printed inside a new network namespace."""
-    flags = ["--net"] if os.geteuid() == 0 else ["--net", "--map-root-user"]
+def run(module, prefix, args, mount=False):
+    """The rows the module's part printed inside a new network namespace
+    (and, with `mount`, a mount namespace of its own, for bind_devices)."""
+    flags = ["--net"] + (["--mount"] if mount else []) + ([] if os.geteuid() == 0 else ["--map-root-user"])
     with tempfile.NamedTemporaryFile("r", suffix=".json") as rows:
         subprocess.run(["unshare"] + flags + ["--", sys.executable, module, "--inside", prefix, rows.name] + args,
                        check=True, stdin=subprocess.DEVNULL)
         return json.load(rows)
+
+
+def bind_devices(folder):
+    """In a mount namespace of its own: the serial and printer devices that
+    Wine maps COM and LPT names to become plain files in `folder`, so that
+    nothing sent to such a name reaches a port, and what was can be seen."""
+    subprocess.run(["mount", "--make-rprivate", "/"], check=True)
+    os.makedirs(folder, exist_ok=True)
+    for name in sorted(os.listdir("/dev")):
+        if name.startswith(("ttyS", "lp")) and name[-1].isdigit():
+            stand_in = os.path.join(folder, name)
+            open(stand_in, "w").close()
+            subprocess.run(["mount", "--bind", stand_in, os.path.join("/dev", name)], check=True)
 
 
 def inside(part):

@@ -59,7 +59,9 @@ import time
 import urllib.parse
 import urllib.request
 
-from bench_programs import BIN, BUILD, ROOT  # noqa: E402 (the shipped 32-bit flavor unless ZANVO_FLAVOR says)
+import private_network
+# The shipped 32-bit flavor unless ZANVO_FLAVOR says otherwise.
+from bench_programs import BIN, BUILD, ROOT
 
 WORK = os.path.join(ROOT, "build", "reliability")
 PREFIX = os.path.join(WORK, "wineprefix")
@@ -485,23 +487,11 @@ class Runner:
         return 0 if ok else 1
 
 
-def bind_devices():
-    """Serial and printer devices bound to plain files: an archive entry named COM1 never reaches a port."""
-    folder = os.path.join(WORK, "devices")
-    os.makedirs(folder, exist_ok=True)
-    for name in sorted(os.listdir("/dev")):
-        if name.startswith(("ttyS", "lp")) and name[-1].isdigit():
-            stand_in = os.path.join(folder, name)
-            open(stand_in, "a").close()
-            subprocess.run(["mount", "--bind", stand_in, os.path.join("/dev", name)], check=True)
-
-
 def inner(args):
     # Stopped from outside, it still stops its service and Wine server.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
-    subprocess.run(["mount", "--make-rprivate", "/"], check=True)
-    bind_devices()
+    private_network.bind_devices(os.path.join(WORK, "devices"))
     port = service_port()
     machine = Machine(port)
     machine.start(port)
