@@ -47,9 +47,15 @@ void CRegdllHandler::Process() {
     // downloads folder) or in the current folder must never run, least of
     // all with administrator rights. The library's own width chooses which:
     // a 64-bit extension is loaded only by the 64-bit program.
-    const int width = ImageWidth(ToWide(path));
+    const std::wstring library = ToWide(path);
+    const int width = ImageWidth(library);
     const std::wstring folder = width != 0 ? SystemProgramFolderOfWidth(width) : SystemProgramFolder();
-    result = RunProgram(folder + L"\\" + kRegistrationProgram, arguments, kWaitForever, false, true);
+    // A registration program of the other width starts in the library's
+    // folder: the 64-bit one would find no Sysnative, which only 32-bit
+    // programs see, to start in.
+    const bool otherWidth = width != 0 && width != static_cast<int>(sizeof(void*) * 8);
+    result = RunProgram(folder + L"\\" + kRegistrationProgram, arguments, kWaitForever, false, true,
+                        otherWidth ? FolderPart(FullPath(library)) : std::wstring());
 }
 
 void CKillprocessHandler::Process() {

@@ -31,7 +31,7 @@ std::wstring WorkingFolderOf(const std::wstring& program) {
 }  // namespace
 
 int32_t RunProgram(const std::wstring& program, const std::wstring& arguments, int32_t timeoutMs, bool hidden,
-                   bool allowRunas) {
+                   bool allowRunas, const std::wstring& workingFolder) {
     if (program.empty()) {
         return ERROR_SUCCESS;
     }
@@ -42,7 +42,7 @@ int32_t RunProgram(const std::wstring& program, const std::wstring& arguments, i
     if (IsAbsolutePath(program)) {
         path = WithLongPathPrefix(path);
     }
-    const std::wstring folder = WorkingFolderOf(program);
+    const std::wstring folder = workingFolder.empty() ? WorkingFolderOf(program) : workingFolder;
 
     const ComApartment com;
     if (!com.Usable()) {

@@ -14,6 +14,7 @@ constexpr int32_t kWaitForever = -1;
 // at all) and returns the exit code of a program that ended in that time, 0
 // for one that is still running, or the system error code of a failed start
 // (2 for a missing program, 1223 when the user declined the elevation). Paths
-// and arguments longer than 2028 characters give 111.
+// and arguments longer than 2028 characters give 111. A `workingFolder`
+// replaces the program's own folder as the one it starts in.
 int32_t RunProgram(const std::wstring& program, const std::wstring& arguments, int32_t timeoutMs, bool hidden,
-                   bool allowRunas);
+                   bool allowRunas, const std::wstring& workingFolder = std::wstring());

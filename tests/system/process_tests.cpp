@@ -11,6 +11,7 @@
 
 #include "common/text_conversion.h"
 #include "common/time_limits.h"
+#include "files/path_functions.h"
 #include "system/process_kill.h"
 #include "system/process_tags.h"
 #include "system/program_launch.h"
@@ -162,18 +163,35 @@ TEST_F(Regdll, RegistersAndUnregistersThroughRegsvr32) {
 // Windows finds in SysWOW64 and, for the 64-bit one, in System32 (Sysnative).
 TEST_F(Regdll, RegistersLibrariesOfBothWidths) {
     const std::wstring extensions = L"Software\\ZanvoSoft\\DemoShellExtension";
-    for (const wchar_t* name : {L"ZanvoShellext32.dll", L"ZanvoShellext64.dll"}) {
-        const std::wstring library = HelperPath(name);
-        TagRun run = RunTag<CRegdllHandler>({{L"path", ToCi(library)}});
-        EXPECT_EQ(run.result, 0) << WideToUtf8(name);
-        EXPECT_EQ(ReadRegistryValue(HKEY_CURRENT_USER, extensions, name, KEY_WOW64_64KEY).type,
+    const int ownWidth = static_cast<int>(sizeof(void*) * 8);
+    const struct {
+        const wchar_t* name;
+        int width;
+    } libraries[] = {{L"ZanvoShellext32.dll", 32}, {L"ZanvoShellext64.dll", 64}};
+    for (const auto& library : libraries) {
+        const std::string name = WideToUtf8(library.name);
+        const std::wstring path = HelperPath(library.name);
+        TagRun run = RunTag<CRegdllHandler>({{L"path", ToCi(path)}});
+        EXPECT_EQ(run.result, 0) << name;
+        EXPECT_EQ(ReadRegistryValue(HKEY_CURRENT_USER, extensions, library.name, KEY_WOW64_64KEY).type,
                   static_cast<DWORD>(REG_DWORD))
-            << WideToUtf8(name) << " is not registered";
-        run = RunTag<CRegdllHandler>({{L"path", ToCi(library)}, {L"param", L"/u"}});
-        EXPECT_EQ(run.result, 0) << WideToUtf8(name);
-        EXPECT_EQ(ReadRegistryValue(HKEY_CURRENT_USER, extensions, name, KEY_WOW64_64KEY).type,
+            << name << " is not registered";
+        // The registration program ran in a folder it can see: its own, or,
+        // for the other width, the library's (never Sysnative, which a
+        // 64-bit program does not have).
+        const RegistryValue folder =
+            ReadRegistryValue(HKEY_CURRENT_USER, extensions, std::wstring(library.name) + L" folder", KEY_WOW64_64KEY);
+        std::wstring ranIn(reinterpret_cast<const wchar_t*>(folder.bytes.data()), folder.bytes.size() / 2);
+        ranIn = ranIn.substr(0, ranIn.find(L'\0'));
+        const std::wstring expected =
+            library.width == ownWidth ? SystemProgramFolderOfWidth(library.width) : ProgramFolder();
+        EXPECT_TRUE(EqualsNoCase(ranIn, expected)) << name << " registered in " << WideToUtf8(ranIn);
+
+        run = RunTag<CRegdllHandler>({{L"path", ToCi(path)}, {L"param", L"/u"}});
+        EXPECT_EQ(run.result, 0) << name;
+        EXPECT_EQ(ReadRegistryValue(HKEY_CURRENT_USER, extensions, library.name, KEY_WOW64_64KEY).type,
                   static_cast<DWORD>(REG_NONE))
-            << WideToUtf8(name) << " is still registered";
+            << name << " is still registered";
     }
 }
 

@@ -1,5 +1,6 @@
 // ZanvoShellext32.dll / ZanvoShellext64.dll of the demo product: registering
-// writes one value naming the library, unregistering removes it again.
+// writes one value naming the library and one with the folder the
+// registration program ran in; unregistering removes both again.
 #include <windows.h>
 
 #include <string>
@@ -33,8 +34,14 @@ extern "C" __declspec(dllexport) HRESULT __stdcall DllRegisterServer() {
     }
     const std::wstring name = LibraryName();
     const DWORD registered = 1;
-    const LONG status = RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&registered),
-                                       sizeof(registered));
+    LONG status = RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&registered),
+                                 sizeof(registered));
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH, folder);
+    if (status == ERROR_SUCCESS) {
+        status = RegSetValueExW(key, (name + L" folder").c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(folder),
+                                (length + 1) * sizeof(wchar_t));
+    }
     RegCloseKey(key);
     return status == ERROR_SUCCESS ? S_OK : E_FAIL;
 }
@@ -45,6 +52,7 @@ extern "C" __declspec(dllexport) HRESULT __stdcall DllUnregisterServer() {
         return S_OK;
     }
     RegDeleteValueW(key, LibraryName().c_str());
+    RegDeleteValueW(key, (LibraryName() + L" folder").c_str());
     DWORD values = 0;
     RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
                      nullptr);
