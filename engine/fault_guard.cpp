@@ -55,10 +55,21 @@ _Unwind_Reason_Code StepTowardsTheGuard(_Unwind_Context* context, void* data) {
     return _URC_NO_REASON;
 }
 
+// Set while the stack is walked: a fault there (a frame the walk misread)
+// resumes at the guard at once.
+thread_local bool tWalking = false;
+
 bool UnwinderReachesTheGuard() {
     StackWalk walk{reinterpret_cast<uintptr_t>(tRecovery), false};
+    tWalking = true;
     _Unwind_Backtrace(StepTowardsTheGuard, &walk);
+    tWalking = false;
     return walk.reached;
+}
+
+[[noreturn]] void ResumeAtTheGuard() {
+    tWalking = false;
+    std::longjmp(tRecovery->resume, 1);
 }
 #endif
 
@@ -66,7 +77,7 @@ bool UnwinderReachesTheGuard() {
 [[noreturn]] void ThrowProcessorFault() {
 #if defined(__i386__)
     if (!UnwinderReachesTheGuard()) {
-        std::longjmp(tRecovery->resume, 1);
+        ResumeAtTheGuard();
     }
 #endif
     throw ProcessorFault{tFaultCode, true};
@@ -77,8 +88,14 @@ LONG CALLBACK OnException(EXCEPTION_POINTERS* info) {
     if (tRecovery == nullptr || !IsProcessorFault(code)) {
         return EXCEPTION_CONTINUE_SEARCH;
     }
-    tFaultCode = code;
     CONTEXT* context = info->ContextRecord;
+#if defined(__i386__)
+    if (tWalking) {
+        context->Eip = reinterpret_cast<DWORD>(&ResumeAtTheGuard);
+        return EXCEPTION_CONTINUE_EXECUTION;
+    }
+#endif
+    tFaultCode = code;
     // The unwinder looks up the instruction before a return address, so the
     // pretended return address is one byte into the faulting instruction:
     // the lookup then lands on that instruction's own unwind region.

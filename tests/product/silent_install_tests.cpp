@@ -188,7 +188,7 @@ TEST_F(SilentInstall, AMissingUninstallDocumentIsAFailure) {
     EXPECT_EQ(Run(Program(L"installer.exe"), Quoted(document) + L" /silent /log=" + Quoted(log_)), kExitFailed);
     const std::vector<std::string> lines = LogLines(log_);
     EXPECT_TRUE(HasLine(lines, "uninstall document: " + WideToUtf8(document))) << Joined(lines);
-    EXPECT_TRUE(HasLine(lines, "uninstall result: 3 (")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "uninstall result: -13 (the document is missing)")) << Joined(lines);
     EXPECT_EQ(lines.back(), "exit code: 1603");
 }
 

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The test run's own judges: under-wine passes a GoogleTest program only on
 # its summary line, so one that never ran (wine64 without 32-bit Wine exits 0
-# without running a 32-bit program) fails; can-run-32bit refuses, with a
-# reason, a loader that does not run a 32-bit program.
+# without running a 32-bit program) fails, and starts once more one that
+# failed before its first line; can-run-32bit refuses, with a reason, a
+# loader that does not run a 32-bit program.
 # Usage: test_runner_test.sh SOURCE_DIR BIN_DIR
 set -uo pipefail
 src=$1 bin=$2
@@ -31,7 +32,9 @@ plain() { env -u ZANVO_JUDGE "$src/tests/under-wine" "$@"; }
 
 expect "a passing test program passes" 0 "[  PASSED  ] 1 test." \
   judged "$bin/common_tests.exe" --gtest_filter=CiString.ComparisonsIgnoreCase
-expect "a failing program keeps its exit code" 3 "" \
+# A test program that failed before its first line of tests is taken for
+# one Wine could not start: it runs once more, and its code stays.
+expect "a failing program keeps its exit code" 3 "Wine did not start it; once more" \
   judged "$bin/exit_code_helper.exe" --code 3
 expect "a test program that exits 0 without its summary fails" nonzero "without a test summary: it never ran" \
   judged "$bin/exit_code_helper.exe" --code 0
