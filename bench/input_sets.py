@@ -65,33 +65,31 @@ def drive_c():
     return os.path.join(PREFIX, "drive_c")
 
 
-class Engine:
-    """Runs documents through zanvo-run.exe in the set's prefix."""
-
-    def run(self, document_path):
-        """(result or None for a crash or hang, final status line, how it ended)"""
-        env = dict(os.environ, ZANVO_TEST_TIME_LIMITS="download_silence=2000,retry_pause=100,report_exchange=1000")
-        with tempfile.TemporaryFile("w+", errors="replace") as out:
-            try:
-                run = subprocess.run([os.path.join(ROOT, "scripts", "wine"), os.path.join(BIN, "zanvo-run.exe"),
-                                      "--poll", "50", windows_path(document_path)],
-                                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT, env=env,
-                                     timeout=HANG_SECONDS)
-            except subprocess.TimeoutExpired:
-                subprocess.run(["/usr/lib/wine/wineserver", "-k"], env=env)
-                private_network.wine_server.keep_up(env)
-                return None, "", "hang"
-            out.seek(0)
-            text = out.read()
-        result = final = None
-        for line in text.splitlines():
-            if line.startswith("result: "):
-                result = int(line.split()[1])
-            elif line.startswith("final: "):
-                final = line[len("final: "):].strip()
-        if result is None or run.returncode not in (0, 1):
-            return None, final or "", "crash (exit code %d)" % run.returncode
-        return result, final or "", "ended"
+def run_document(document_path):
+    """Runs a document through zanvo-run.exe in the set's prefix: (result or
+    None for a crash or hang, final status line, how it ended)."""
+    env = dict(os.environ, ZANVO_TEST_TIME_LIMITS="download_silence=2000,retry_pause=100,report_exchange=1000")
+    with tempfile.TemporaryFile("w+", errors="replace") as out:
+        try:
+            run = subprocess.run([os.path.join(ROOT, "scripts", "wine"), os.path.join(BIN, "zanvo-run.exe"),
+                                  "--poll", "50", windows_path(document_path)],
+                                 stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT, env=env,
+                                 timeout=HANG_SECONDS)
+        except subprocess.TimeoutExpired:
+            subprocess.run(["/usr/lib/wine/wineserver", "-k"], env=env)
+            private_network.wine_server.keep_up(env)
+            return None, "", "hang"
+        out.seek(0)
+        text = out.read()
+    result = final = None
+    for line in text.splitlines():
+        if line.startswith("result: "):
+            result = int(line.split()[1])
+        elif line.startswith("final: "):
+            final = line[len("final: "):].strip()
+    if result is None or run.returncode not in (0, 1):
+        return None, final or "", "crash (exit code %d)" % run.returncode
+    return result, final or "", "ended"
 
 
 class Tally:
@@ -195,7 +193,7 @@ def unpack_document(archive, destination, document):
                 % (windows_path(archive), windows_path(destination)))
 
 
-def run_archives(engine, rng):
+def run_archives(rng):
     tally = Tally("archives")
     folder = os.path.join(WORK, "archives")
     shutil.rmtree(folder, ignore_errors=True)
@@ -207,7 +205,7 @@ def run_archives(engine, rng):
         destination = os.path.join(folder, "out", name)
         document = os.path.join(folder, name + ".xml")
         unpack_document(path, destination, document)
-        result, final, how = engine.run(document)
+        result, final, how = run_document(document)
         got = extracted(destination) if os.path.isdir(destination) else {}
         if result is None:
             tally.add(name, how, how)
@@ -276,7 +274,7 @@ def python_reads(data):
         return False
 
 
-def run_documents(engine, rng):
+def run_documents(rng):
     tally = Tally("documents")
     folder = os.path.join(WORK, "documents")
     shutil.rmtree(folder, ignore_errors=True)
@@ -287,7 +285,7 @@ def run_documents(engine, rng):
         document = os.path.join(folder, name + ".xml")
         with open(document, "wb") as f:
             f.write(data)
-        result, final, how = engine.run(document)
+        result, final, how = run_document(document)
         if result is None:
             tally.add(name, how, how)
         elif result == DOCUMENT_DAMAGED:
@@ -298,7 +296,7 @@ def run_documents(engine, rng):
             # The XML library reads some documents Python's does not (an
             # unknown entity kept as text, say); their tags then ran.
             tally.add(name, "read by the XML library alone: ran")
-    result, final, how = engine.run(os.path.join(folder, "no-such-document.xml"))
+    result, final, how = run_document(os.path.join(folder, "no-such-document.xml"))
     if result == DOCUMENT_MISSING:
         tally.add("missing", "missing: -13")
     else:
@@ -344,7 +342,7 @@ def define_route(base, path, options):
         return answer.read().decode().strip()
 
 
-def run_servers(engine, devices):
+def run_servers(devices):
     tally = Tally("servers")
     top = os.path.join(drive_c(), "input-sets")
     folder = os.path.join(top, "servers")
@@ -368,7 +366,7 @@ def run_servers(engine, devices):
             with open(document, "w", encoding="utf-8") as f:
                 f.write("<install><package><downloadfile src='%s%s' dst='%s'/></package></install>"
                         % (base, path, dst))
-            result, final, how = engine.run(document)
+            result, final, how = run_document(document)
             files = extracted(destination)
             inside = os.path.relpath(destination, top).replace(os.sep, "/") + "/"
             outside = sorted(n for n in set(extracted(top)) - before if not n.startswith(inside))
@@ -400,9 +398,8 @@ def part(args):
     open(os.path.join(WORK, "cases.txt"), "w").close()
     private_network.bind_devices(devices)
     rng = random.Random(options.seed)
-    engine = Engine()
-    sets = {"archives": lambda: run_archives(engine, rng), "documents": lambda: run_documents(engine, rng),
-            "servers": lambda: run_servers(engine, devices)}
+    sets = {"archives": lambda: run_archives(rng), "documents": lambda: run_documents(rng),
+            "servers": lambda: run_servers(devices)}
     rows = []
     for name in options.sets.split(","):
         tally = sets[name]()

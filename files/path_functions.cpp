@@ -100,7 +100,7 @@ std::wstring TemporaryFolder() {
     return length > 0 && length <= MAX_PATH ? EnsureTrailingSeparator(std::wstring_view(folder, length)) : std::wstring();
 }
 
-std::wstring SystemProgramFolder() { return SystemProgramFolderOfWidth(sizeof(void*) * 8); }
+std::wstring SystemProgramFolder() { return SystemProgramFolderOfWidth(kProgramWidth); }
 
 std::wstring SystemProgramFolderOfWidth(int bits) {
     wchar_t folder[MAX_PATH];
@@ -110,7 +110,7 @@ std::wstring SystemProgramFolderOfWidth(int bits) {
     if (bits == 32 && windows64) {
         return std::wstring(folder, wow64Length);
     }
-    if (bits == 64 && windows64 && sizeof(void*) == 4) {
+    if (bits == 64 && windows64 && kProgramWidth == 32) {
         // System32 itself would be redirected to SysWOW64 for this process.
         const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
         return length > 0 && length < MAX_PATH ? std::wstring(folder, length) + L"\\Sysnative" : std::wstring();

@@ -36,6 +36,8 @@ std::wstring TemporaryFolder();
 // shipped 32-bit program on 64-bit Windows gets the 32-bit folder (SysWOW64),
 // the 64-bit flavor its own. Empty when Windows cannot say.
 std::wstring SystemProgramFolder();
+// This program's own processor width: 32 for the shipped program.
+constexpr int kProgramWidth = static_cast<int>(sizeof(void*) * 8);
 // The system folder of the programs of one width (32 or 64), whatever this
 // program's own: on 64-bit Windows the 32-bit one is SysWOW64 and the 64-bit
 // one System32, which the 32-bit program reaches as Sysnative. 32-bit Windows

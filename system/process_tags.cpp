@@ -53,7 +53,7 @@ void CRegdllHandler::Process() {
     // A registration program of the other width starts in the library's
     // folder: the 64-bit one would find no Sysnative, which only 32-bit
     // programs see, to start in.
-    const bool otherWidth = width != 0 && width != static_cast<int>(sizeof(void*) * 8);
+    const bool otherWidth = width != 0 && width != kProgramWidth;
     result = RunProgram(folder + L"\\" + kRegistrationProgram, arguments, kWaitForever, false, true,
                         otherWidth ? FolderPart(FullPath(library)) : std::wstring());
 }

@@ -87,7 +87,7 @@ int32_t RegistryWriteValue(const std::wstring& keyPath, const std::wstring& valu
     if (path.root == nullptr) {
         return ERROR_FILE_NOT_FOUND;
     }
-    // One call creates every missing key.
+    // Every missing key is made, one level after the other.
     RegistryKey key;
     if (path.subkey.empty()) {
         key = RegistryKey::Adopt(path.root);

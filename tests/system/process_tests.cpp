@@ -163,7 +163,6 @@ TEST_F(Regdll, RegistersAndUnregistersThroughRegsvr32) {
 // Windows finds in SysWOW64 and, for the 64-bit one, in System32 (Sysnative).
 TEST_F(Regdll, RegistersLibrariesOfBothWidths) {
     const std::wstring extensions = L"Software\\ZanvoSoft\\DemoShellExtension";
-    const int ownWidth = static_cast<int>(sizeof(void*) * 8);
     const struct {
         const wchar_t* name;
         int width;
@@ -184,7 +183,7 @@ TEST_F(Regdll, RegistersLibrariesOfBothWidths) {
         std::wstring ranIn(reinterpret_cast<const wchar_t*>(folder.bytes.data()), folder.bytes.size() / 2);
         ranIn = ranIn.substr(0, ranIn.find(L'\0'));
         const std::wstring expected =
-            library.width == ownWidth ? SystemProgramFolderOfWidth(library.width) : ProgramFolder();
+            library.width == kProgramWidth ? SystemProgramFolderOfWidth(library.width) : ProgramFolder();
         EXPECT_TRUE(EqualsNoCase(ranIn, expected)) << name << " registered in " << WideToUtf8(ranIn);
 
         run = RunTag<CRegdllHandler>({{L"path", ToCi(path)}, {L"param", L"/u"}});
