@@ -7,7 +7,7 @@ namespace {
 
 const StringPair kStrings[] = {
     {L"APPLICATION_NAME", L"Zanvo Archiver"},
-    {L"ABORT_CONFIRMATION", L"Anda yakin ingin keluar dari Penginstalan Zanvo Archiver?"},
+    {L"ABORT_CONFIRMATION", L"Anda yakin ingin keluar dari Penyiapan Zanvo Archiver?"},
     {L"IDC_BUTTON_NEXT", L"Instal >"},
     {L"IDC_FIRST_SCREEN_TEXT", L"Perangkat lunak paling ramah dan sederhana untuk membuka dan membuat arsip"},
     {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Dengan mengklik \"Instal\", Anda menerima ketentuan"},
@@ -86,7 +86,7 @@ const StringPair kStrings[] = {
     {L"IDC_TEXT_SCREEN_HEADER_LANGUAGE", L"Pilih Bahasa"},
     {L"IDC_GRB_DESTINATION", L"Folder Tujuan"},
     {L"IDC_LINK_BROWSE_DESTINATION", L"Telusuri..."},
-    {L"IDC_TEXT_INSTRUCTION_TOP", L"Penginstalan akan menginstal Zanvo Archiver di folder berikut."},
+    {L"IDC_TEXT_INSTRUCTION_TOP", L"Penyiapan akan menginstal Zanvo Archiver di folder berikut."},
     {L"IDC_BUTTON_DECLINE", L"&Tolak"},
     {L"IDC_STATIC_GROUP_CAPTION", L"Opsi yang disarankan"},
     {L"IDC_CB_TOOLBAR_INTEGRATION", L"Instal bilah alat Zanvo di browser web saya"},

@@ -75,7 +75,7 @@ const StringPair kStrings[] = {
     {L"IDC_BUTTON_UNINSTALL2", L"OK"},
     {L"IDC_STATIC_RED_USERNADMIN_U", L"Bieżący użytkownik nie ma uprawnień do odinstalowania tego oprogramowania."},
     {L"IDC_STATIC_RED_USERNADMIN2_U",
-     L"Zalecamy odinstalowanie Zanvo jako „Administrator”, w przeciwnym razie może się nie udać w pełni."},
+     L"Zalecamy odinstalowanie Zanvo jako „Administrator”, inaczej program może nie zostać w pełni usunięty."},
     {L"IDC_BUTTON_AGREE", L"&Akceptuję"},
     {L"IDC_BUTTON_ACCEPT_CONTINUE", L"&Akceptuję i kontynuuję"},
     {L"IDC_BUTTON_BACK", L"< &Wstecz"},

@@ -86,7 +86,7 @@ const StringPair kStrings[] = {
     {L"IDC_SHOW_LICENSE_LINK", L" Contrato de licencia"},
     {L"IDC_RADIOCHOOSE", L"Seleccionar otra carpeta..."},
     {L"IDC_CHECK_EXTENSIONS", L"Añadir \"Extraer\" y \"Crear archivo comprimido\" al menú contextual del Explorador"},
-    {L"IDC_CHECK_ASSOCIATIONS", L"Cambiar las asociaciones de archivos y abrir los comprimidos con Zanvo"},
+    {L"IDC_CHECK_ASSOCIATIONS", L"Cambiar las asociaciones de archivos y abrir los archivos comprimidos con Zanvo"},
     {L"IDC_CHECK_STATS", L"Acepto enviar datos estadísticos para mejorar Zanvo"},
     {L"IDC_STATIC_RED_USERNADMIN", L"Su usuario no tiene permisos suficientes para instalar software nuevo."},
     {L"IDC_STATIC_RED_USERNADMIN2",
