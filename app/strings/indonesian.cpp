@@ -10,7 +10,7 @@ const StringPair kStrings[] = {
     {L"ABORT_CONFIRMATION", L"Anda yakin ingin keluar dari Penyiapan Zanvo Archiver?"},
     {L"IDC_BUTTON_NEXT", L"Instal >"},
     {L"IDC_FIRST_SCREEN_TEXT", L"Perangkat lunak paling ramah dan sederhana untuk membuka dan membuat arsip"},
-    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Dengan mengklik \"Instal\", Anda menerima ketentuan"},
+    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Dengan mengklik \"Instal\", Anda menerima"},
     {L"IDC_SHOW_LICENSE_LINK", L" Perjanjian Lisensi"},
     {L"IDC_RADIOCHOOSE", L"Pilih folder lain..."},
     {L"IDC_CHECK_EXTENSIONS", L"Tambahkan \"Ekstrak\" dan \"Buat arsip\" ke menu konteks Explorer"},

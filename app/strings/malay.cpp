@@ -10,7 +10,7 @@ const StringPair kStrings[] = {
     {L"ABORT_CONFIRMATION", L"Adakah anda pasti mahu keluar daripada Persediaan Zanvo Archiver?"},
     {L"IDC_BUTTON_NEXT", L"Pasang >"},
     {L"IDC_FIRST_SCREEN_TEXT", L"Perisian paling mesra dan mudah untuk membuka dan mencipta arkib"},
-    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Dengan mengklik \"Pasang\", anda menerima terma"},
+    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Dengan mengklik \"Pasang\", anda menerima"},
     {L"IDC_SHOW_LICENSE_LINK", L" Perjanjian Lesen"},
     {L"IDC_RADIOCHOOSE", L"Pilih folder lain..."},
     {L"IDC_CHECK_EXTENSIONS", L"Tambah \"Ekstrak\" dan \"Cipta arkib\" pada menu konteks Explorer"},

@@ -82,7 +82,7 @@ const StringPair kStrings[] = {
     {L"IDC_TEXT_SCREEN_HEADER_INSTALL_PROGRESS", L"در حال نصب Zanvo Archiver"},
     {L"IDC_BROWSE_DIALOG_CAPTION", L"لطفاً پوشهٔ مقصد Zanvo Archiver را انتخاب کنید..."},
     {L"IDC_CB_TOOLBAR_INTEGRATION", L"نوار ابزار Zanvo در مرورگرهای وب من نصب شود"},
-    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"با کلیک روی «نصب»، شرایط این سند را می\u200Cپذیرید:"},
+    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"با کلیک روی «نصب»، این را می\u200Cپذیرید:"},
     {L"IDC_SHOW_LICENSE_LINK", L" توافق\u200Cنامهٔ مجوز"},
     {L"IDC_RADIOCHOOSE", L"انتخاب پوشه\u200Cای دیگر..."},
     {L"IDC_CHECK_EXTENSIONS", L"افزودن «استخراج» و «ساخت فایل فشرده» به منوی راست\u200Cکلیک کاوشگر فایل"},

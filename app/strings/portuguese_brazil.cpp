@@ -82,7 +82,7 @@ const StringPair kStrings[] = {
     {L"IDC_TEXT_SCREEN_HEADER_INSTALL_PROGRESS", L"Instalando o Zanvo Archiver"},
     {L"IDC_BROWSE_DIALOG_CAPTION", L"Selecione a pasta de destino do Zanvo Archiver..."},
     {L"IDC_CB_TOOLBAR_INTEGRATION", L"Instalar a barra de ferramentas do Zanvo nos meus navegadores"},
-    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Ao clicar em \"Instalar\", você aceita os termos do"},
+    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Ao clicar em \"Instalar\", você aceita o"},
     {L"IDC_SHOW_LICENSE_LINK", L" Contrato de Licença"},
     {L"IDC_RADIOCHOOSE", L"Selecionar outra pasta..."},
     {L"IDC_CHECK_EXTENSIONS", L"Incluir \"Extrair\" e \"Criar arquivo compactado\" no menu de contexto do Explorador"},

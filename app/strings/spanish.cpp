@@ -82,7 +82,7 @@ const StringPair kStrings[] = {
     {L"IDC_TEXT_SCREEN_HEADER_INSTALL_PROGRESS", L"Instalando Zanvo Archiver"},
     {L"IDC_BROWSE_DIALOG_CAPTION", L"Seleccione la carpeta de destino de Zanvo Archiver..."},
     {L"IDC_CB_TOOLBAR_INTEGRATION", L"Instalar la barra de herramientas de Zanvo en mis navegadores web"},
-    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Al hacer clic en \"Instalar\", acepta los términos del"},
+    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Al hacer clic en \"Instalar\", acepta el"},
     {L"IDC_SHOW_LICENSE_LINK", L" Contrato de licencia"},
     {L"IDC_RADIOCHOOSE", L"Seleccionar otra carpeta..."},
     {L"IDC_CHECK_EXTENSIONS", L"Añadir \"Extraer\" y \"Crear archivo comprimido\" al menú contextual del Explorador"},

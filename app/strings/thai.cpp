@@ -82,7 +82,7 @@ const StringPair kStrings[] = {
     {L"IDC_TEXT_SCREEN_HEADER_INSTALL_PROGRESS", L"กำลังติดตั้ง Zanvo Archiver"},
     {L"IDC_BROWSE_DIALOG_CAPTION", L"โปรดเลือกโฟลเดอร์ปลายทางของ Zanvo Archiver..."},
     {L"IDC_CB_TOOLBAR_INTEGRATION", L"ติดตั้งแถบเครื่องมือ Zanvo ในเว็บเบราว์เซอร์ของฉัน"},
-    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"เมื่อคลิก \"ติดตั้ง\" ถือว่าคุณยอมรับเงื่อนไขของ"},
+    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"การคลิก \"ติดตั้ง\" ถือว่าคุณยอมรับ"},
     {L"IDC_SHOW_LICENSE_LINK", L" ข้อตกลงสิทธิ์การใช้งาน"},
     {L"IDC_RADIOCHOOSE", L"เลือกโฟลเดอร์อื่น..."},
     {L"IDC_CHECK_EXTENSIONS", L"เพิ่มคำสั่ง \"แตกไฟล์\" และ \"สร้างไฟล์บีบอัด\" ในเมนูคลิกขวาของ Explorer"},

@@ -80,7 +80,7 @@ const StringPair kStrings[] = {
     {L"IDC_TEXT_SCREEN_HEADER_INSTALL_PROGRESS", L"Đang cài đặt Zanvo Archiver"},
     {L"IDC_BROWSE_DIALOG_CAPTION", L"Vui lòng chọn thư mục đích cho Zanvo Archiver..."},
     {L"IDC_CB_TOOLBAR_INTEGRATION", L"Cài thanh công cụ Zanvo vào các trình duyệt web của tôi"},
-    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Khi bấm \"Cài đặt\", bạn chấp nhận các điều khoản của"},
+    {L"IDC_LICENSE_CHOICE_DESCRIPTION", L"Khi bấm \"Cài đặt\", bạn chấp nhận"},
     {L"IDC_SHOW_LICENSE_LINK", L" Thỏa thuận cấp phép"},
     {L"IDC_RADIOCHOOSE", L"Chọn thư mục khác..."},
     {L"IDC_CHECK_EXTENSIONS", L"Thêm mục \"Giải nén\" và \"Tạo tệp nén\" vào menu ngữ cảnh của Explorer"},
