@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -44,26 +45,8 @@ std::string Narrow(const std::wstring& text) {
     return narrow;
 }
 
-// The keys of the twelve translated tables, in their order.
-const wchar_t* const kTranslatedKeys[] = {
-    L"IDC_CB_RUN_PROGRAM", L"IDC_TEXT_TOOLBAR_INSTRUCTION", L"IDC_LINK_TOOLBAR_PP",
-    L"IDC_TEXT_SCREEN_HEADER_UNINSTALL_PROGRESS", L"IDC_CB_ACCEPT_LICENSE", L"IDC_LINK_DECLINE",
-    L"IDC_BUTTON_NEXT", L"WARING_TARGET_DIR_IS_NOT_EMPTY", L"IDC_TEXT_SCREEN_HEADER_FINAL",
-    L"IDC_BUTTON_BROWSE_DESTINATION", L"IDC_TEXT_INSTALL_OVERALL", L"IDC_RADIO_REBOOT_LATER",
-    L"IDC_TEXT_FINAL_INSTRUCTIONS", L"IDC_TEXT_AVAILABLE_IN_GB", L"IDC_RADIO_DEFAULT_INSTALL",
-    L"IDC_CB_TOOLBAR_SEARCH", L"IDC_RADIO_REBOOT_NOW", L"IDC_TEXT_SCREEN_HEADER_LANGUAGE", L"IDC_BUTTON_BACK",
-    L"IDC_TEXT_REQUIRED_IN_MB", L"IDC_TEXT_FINAL_GRATITUDE", L"IDC_BUTTON_CANCEL", L"ABORT_CONFIRMATION",
-    L"IDC_GRB_DESTINATION", L"IDC_TEXT_TOOLBAR_TOP", L"IDC_TEXT_INSTRUCTION_TOP", L"IDC_BUTTON_FINISH",
-    L"APPLICATION_NAME", L"IDC_TEXT_INSTRUCTION_BOTTOM", L"IDC_TEXT_DESTINATION_INSTRUCTION", L"IDC_BUTTON_AGREE",
-    L"IDC_LINK_TOOLBAR_EULA", L"IDC_RADIO_CUSTOM_INSTALL", L"IDC_CB_TOOLBAR_HOMEPAGE", L"ACTION_DONE",
-    L"IDC_TEXT_SCREEN_HEADER_INSTALL_TYPE", L"IDC_EDIT_LICENSE", L"ERROR_TARGET_DIR_MESSAGE",
-    L"IDC_TEXT_SCREEN_HEADER_LICENSE", L"IDC_TEXT_SCREEN_HEADER_DESTINATION", L"IDC_FIRST_SCREEN_TEXT",
-    L"IDC_TEXT_SCREEN_HEADER_INTEGRATION", L"IDC_BUTTON_INSTALL", L"IDC_TEXT_SCREEN_HEADER_INSTALL_PROGRESS",
-    L"IDC_BROWSE_DIALOG_CAPTION", L"IDC_CB_TOOLBAR_INTEGRATION",
-};
-
-// The English meaning of the twelve keys that only the translated tables
-// carry: what each translation is measured against.
+// The English meaning of the twelve keys of earlier pages that only the
+// translated tables carry: what each translation is measured against.
 const StringPair kEnglishOfTranslatedOnlyKeys[] = {
     {L"IDC_TEXT_SCREEN_HEADER_UNINSTALL_PROGRESS", L"Uninstalling Zanvo Archiver"},
     {L"IDC_CB_ACCEPT_LICENSE", L"I &accept the terms of the License Agreement"},
@@ -90,7 +73,19 @@ std::wstring EnglishOf(const std::wstring& key) {
 }
 
 // Names that stay the same in every language.
-bool IsName(const std::wstring& key) { return key == L"APPLICATION_NAME"; }
+bool IsName(const std::wstring& key) { return key == L"APPLICATION_NAME" || key == L"IDC_TEXT_TOOLBAR_CAPTION2"; }
+
+// The distinct keys of the English table, in its order.
+std::vector<std::wstring> EnglishKeys() {
+    const Language& english = FindLanguage("en");
+    std::vector<std::wstring> keys;
+    for (int32_t i = 0; i < english.stringCount; ++i) {
+        if (std::find(keys.begin(), keys.end(), english.strings[i].key) == keys.end()) {
+            keys.push_back(english.strings[i].key);
+        }
+    }
+    return keys;
+}
 
 // Mnemonic markers: a single "&" ("&&" is a literal ampersand).
 int CountMnemonics(const std::wstring& text) {
@@ -159,6 +154,7 @@ const WidthLimit kWidthLimits[] = {
     {L"IDC_BUTTON_NEXT", 30},                  // 191 wide, font 1.3
     {L"IDC_BUTTON_CANCEL", 14},                // 50 wide
     {L"IDC_BUTTON_FINISH", 14},                // 50 wide
+    {L"IDC_BUTTON_BACKGROUND", 14},            // 50 wide
     {L"IDC_TEXT_SCREEN_HEADER_LICENSE", 24},   // 144 wide, one line, font 1.5 bold
     {L"IDC_RADIO_REBOOT_NOW", 55},             // 223 wide, one line
     {L"IDC_RADIO_REBOOT_LATER", 55},           // 230 wide, one line
@@ -189,6 +185,7 @@ const wchar_t* const kEnglishOnlyWords[] = {
     L"the",    L"your",   L"you",     L"and",     L"with",   L"folder",   L"click",     L"please",  L"setup",
     L"reboot", L"now",    L"license", L"agreement", L"cancel", L"finish", L"browse",    L"back",    L"done",
     L"select", L"choose", L"toolbar", L"install", L"overall", L"progress", L"available", L"required", L"want",
+    L"uninstall", L"successfully", L"wizard", L"rights", L"accept", L"decline", L"agree", L"restart",
 };
 
 // Names kept in every language, removed before looking for English words.
@@ -344,19 +341,11 @@ TEST(EnglishTable, TextsFitTheirControls) {
     }
 }
 
-TEST(UntranslatedTables, HoldOneEmptyPair) {
-    for (const char* code : {"in", "ms", "it", "pl", "de"}) {
-        const Language& language = FindLanguage(code);
-        ASSERT_EQ(language.stringCount, 1) << code;
-        EXPECT_STREQ(language.strings[0].key, L"") << code;
-        EXPECT_STREQ(language.strings[0].text, L"") << code;
-    }
-}
-
 // How to recognise each translated language's own writing.
 struct TranslatedLanguage {
     const char* isoCode;
     bool (*isOwnScript)(wchar_t);  // null: Latin script
+    const wchar_t* ownWord;        // a word of the language that is English too, or null
 };
 
 void PrintTo(const TranslatedLanguage& language, std::ostream* out) { *out << language.isoCode; }
@@ -369,10 +358,13 @@ bool IsIdeograph(wchar_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 bool IsJapanese(wchar_t c) { return IsKana(c) || IsIdeograph(c); }
 bool IsHangul(wchar_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 
+// Indonesian, Malay and Polish Windows call a folder "folder".
 const TranslatedLanguage kTranslatedLanguages[] = {
-    {"ar", IsArabicScript}, {"pt_br", nullptr}, {"th", IsThai},     {"fa", IsArabicScript},
-    {"es", nullptr},        {"tr", nullptr},    {"ja", IsJapanese}, {"ko", IsHangul},
-    {"ru", IsCyrillic},     {"fr", nullptr},    {"zh", IsIdeograph}, {"vi", nullptr},
+    {"in", nullptr, L"folder"},   {"ar", IsArabicScript},    {"pt_br", nullptr},    {"th", IsThai},
+    {"fa", IsArabicScript},       {"es", nullptr},           {"ms", nullptr, L"folder"}, {"tr", nullptr},
+    {"it", nullptr},              {"ja", IsJapanese},        {"pl", nullptr, L"folder"}, {"de", nullptr},
+    {"ko", IsHangul},             {"ru", IsCyrillic},        {"fr", nullptr},       {"zh", IsIdeograph},
+    {"vi", nullptr},
 };
 
 // One pair of a translated table with the English it translates.
@@ -395,13 +387,27 @@ protected:
     }
 };
 
-TEST_P(TranslatedTable, HasTheFortySixKeysInOrder) {
+// Every key of the English table and the twelve of earlier pages, each
+// once: a missing key would show the key itself, a second pair of one key
+// would never be found.
+TEST_P(TranslatedTable, HoldsEveryKeyOnce) {
     const Language& table = language();
-    ASSERT_EQ(table.stringCount, static_cast<int32_t>(std::size(kTranslatedKeys)));
+    std::map<std::wstring, int> counts;
     for (int32_t i = 0; i < table.stringCount; ++i) {
         ASSERT_NE(table.strings[i].key, nullptr) << i;
-        EXPECT_STREQ(table.strings[i].key, kTranslatedKeys[i]) << i;
-        ASSERT_NE(table.strings[i].text, nullptr) << Narrow(kTranslatedKeys[i]);
+        ASSERT_NE(table.strings[i].text, nullptr) << Narrow(table.strings[i].key);
+        ++counts[table.strings[i].key];
+    }
+    std::vector<std::wstring> expected = EnglishKeys();
+    for (const StringPair& pair : kEnglishOfTranslatedOnlyKeys) {
+        expected.push_back(pair.key);
+    }
+    for (const std::wstring& key : expected) {
+        EXPECT_EQ(counts.count(key), 1u) << "missing " << Narrow(key);
+    }
+    for (const auto& [key, count] : counts) {
+        EXPECT_EQ(count, 1) << "repeated " << Narrow(key);
+        EXPECT_NE(std::find(expected.begin(), expected.end(), key), expected.end()) << "unknown " << Narrow(key);
     }
 }
 
@@ -410,9 +416,14 @@ TEST_P(TranslatedTable, EveryTextIsTranslated) {
         SCOPED_TRACE(Narrow(key));
         ASSERT_FALSE(english.empty());
         ASSERT_FALSE(text.empty());
-        EXPECT_FALSE(std::iswspace(text.front()) || std::iswspace(text.back())) << "no leading or trailing space";
+        EXPECT_EQ(std::iswspace(text.front()) != 0, std::iswspace(english.front()) != 0) << "leading space";
+        EXPECT_EQ(std::iswspace(text.back()) != 0, std::iswspace(english.back()) != 0) << "trailing space";
         if (IsName(key)) {
             EXPECT_EQ(text, english);
+            continue;
+        }
+        // Many languages' buttons say "OK" too.
+        if (text == L"OK" && english == L"OK") {
             continue;
         }
         EXPECT_NE(text, english);
@@ -421,7 +432,10 @@ TEST_P(TranslatedTable, EveryTextIsTranslated) {
         } else {
             const std::set<std::wstring> words = Words(WithoutNames(text));
             for (const wchar_t* englishWord : kEnglishOnlyWords) {
-                EXPECT_EQ(words.count(englishWord), 0u) << "English word " << Narrow(englishWord);
+                const wchar_t* ownWord = GetParam().ownWord;
+                if (ownWord == nullptr || std::wstring(ownWord) != englishWord) {
+                    EXPECT_EQ(words.count(englishWord), 0u) << "English word " << Narrow(englishWord);
+                }
             }
         }
     }
