@@ -10,7 +10,7 @@
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "common/unique_handle.h"
-#include "engine/tag_run_log.h"
+#include "engine/executed_tag_log.h"
 #include "files/path_functions.h"
 
 namespace {
@@ -102,7 +102,7 @@ void InstallLog::WriteDocuments(const ScriptPaths& paths) {
     Write(L"undo document: " + paths.undo);
 }
 
-void InstallLog::WriteTagRun(const TagRun& run) {
+void InstallLog::WriteExecutedTag(const ExecutedTag& run) {
     std::wstring line = L"tag " + run.text;
     for (const std::wstring& note : run.notes) {
         line += L"; " + note;
@@ -129,7 +129,7 @@ void OpenInstallLog(const std::wstring& path) {
         log.Write(L"log of this run: " + log.Path());
         KeepNewestRunLogs(folder, kKeptRunLogs);
     }
-    SetTagRunObserver([&log](const TagRun& run) { log.WriteTagRun(run); });
+    SetExecutedTagObserver([&log](const ExecutedTag& run) { log.WriteExecutedTag(run); });
 }
 
 std::wstring NewRunLogPath(const std::wstring& folder, const SYSTEMTIME& time) {

@@ -11,7 +11,7 @@
 #include <string>
 
 struct ScriptPaths;
-struct TagRun;
+struct ExecutedTag;
 
 class InstallLog {
 public:
@@ -28,7 +28,7 @@ public:
     void WriteResult(const wchar_t* run, int32_t result);
     void WriteDocuments(const ScriptPaths& paths);
     // "tag <TEXT>; notes; N ms; result N (text)".
-    void WriteTagRun(const TagRun& run);
+    void WriteExecutedTag(const ExecutedTag& run);
 
 private:
     std::mutex lock_;

@@ -6,7 +6,7 @@
 #include "common/result_codes.h"
 #include "engine/params_handler.h"
 #include "engine/tag_handler.h"
-#include "engine/tag_run_log.h"
+#include "engine/executed_tag_log.h"
 
 int32_t CTagHandler::Execute(CTagHandler& handler) {
     CMainProgress& shared = *handler.progress;
@@ -25,7 +25,7 @@ int32_t CTagHandler::Execute(CTagHandler& handler) {
         }
         expanded = ExpandVariables(handler.text, *handler.params) && expanded;
     }
-    TagRunRecord record;
+    ExecutedTagRecord record;
     // A tag never acts on a value that could not be expanded whole.
     if (expanded) {
         try {

@@ -8,7 +8,7 @@
 #include "common/result_codes.h"
 #include "common/time_limits.h"
 #include "engine/run_values.h"
-#include "engine/tag_run_log.h"
+#include "engine/executed_tag_log.h"
 #include "files/downloader.h"
 #include "files/sha256_digest.h"
 

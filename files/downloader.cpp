@@ -7,7 +7,7 @@
 #include "common/result_codes.h"
 #include "common/system_results.h"
 #include "common/unique_handle.h"
-#include "engine/tag_run_log.h"
+#include "engine/executed_tag_log.h"
 #include "files/delete_operations.h"
 #include "files/downloader_exchange.h"
 #include "files/folder_operations.h"

@@ -1,4 +1,4 @@
-#include "engine/tag_run_log.h"
+#include "engine/executed_tag_log.h"
 
 #include <windows.h>
 
@@ -9,12 +9,12 @@ namespace {
 
 std::mutex g_observerLock;
 
-std::shared_ptr<const TagRunObserver>& InstalledObserver() {
-    static std::shared_ptr<const TagRunObserver> observer;
+std::shared_ptr<const ExecutedTagObserver>& InstalledObserver() {
+    static std::shared_ptr<const ExecutedTagObserver> observer;
     return observer;
 }
 
-std::shared_ptr<const TagRunObserver> CurrentObserver() {
+std::shared_ptr<const ExecutedTagObserver> CurrentObserver() {
     std::lock_guard<std::mutex> guard(g_observerLock);
     return InstalledObserver();
 }
@@ -25,9 +25,9 @@ thread_local std::vector<std::vector<std::wstring>> t_notes;
 
 }  // namespace
 
-void SetTagRunObserver(TagRunObserver observer) {
+void SetExecutedTagObserver(ExecutedTagObserver observer) {
     std::lock_guard<std::mutex> guard(g_observerLock);
-    InstalledObserver() = observer ? std::make_shared<const TagRunObserver>(std::move(observer)) : nullptr;
+    InstalledObserver() = observer ? std::make_shared<const ExecutedTagObserver>(std::move(observer)) : nullptr;
 }
 
 void AddTagNote(const std::wstring& note) {
@@ -36,7 +36,7 @@ void AddTagNote(const std::wstring& note) {
     }
 }
 
-TagRunRecord::TagRunRecord() {
+ExecutedTagRecord::ExecutedTagRecord() {
     observed_ = CurrentObserver() != nullptr;
     if (observed_) {
         t_notes.emplace_back();
@@ -44,22 +44,22 @@ TagRunRecord::TagRunRecord() {
     }
 }
 
-TagRunRecord::~TagRunRecord() {
+ExecutedTagRecord::~ExecutedTagRecord() {
     if (observed_) {
         t_notes.pop_back();
     }
 }
 
-void TagRunRecord::Finish(const std::wstring& text, int32_t result) {
+void ExecutedTagRecord::Finish(const std::wstring& text, int32_t result) {
     if (!observed_ || finished_) {
         return;
     }
     finished_ = true;
-    const std::shared_ptr<const TagRunObserver> observer = CurrentObserver();
+    const std::shared_ptr<const ExecutedTagObserver> observer = CurrentObserver();
     if (!observer) {
         return;
     }
-    TagRun run;
+    ExecutedTag run;
     run.text = text;
     run.notes = t_notes.back();
     run.milliseconds = static_cast<int64_t>(GetTickCount64() - started_);

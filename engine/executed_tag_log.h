@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-struct TagRun {
+struct ExecutedTag {
     std::wstring text;
     std::vector<std::wstring> notes;
     int64_t milliseconds = 0;
     int32_t result = 0;
 };
 
-using TagRunObserver = std::function<void(const TagRun&)>;
+using ExecutedTagObserver = std::function<void(const ExecutedTag&)>;
 
 // An empty function disconnects.
-void SetTagRunObserver(TagRunObserver observer);
+void SetExecutedTagObserver(ExecutedTagObserver observer);
 
 // Adds a note to the innermost tag running on this thread; without one, or
 // without an observer, nothing happens.
@@ -26,12 +26,12 @@ void AddTagNote(const std::wstring& note);
 
 // One tag's record, opened when it starts on this thread and closed by its
 // end (also when the tag throws).
-class TagRunRecord {
+class ExecutedTagRecord {
 public:
-    TagRunRecord();
-    ~TagRunRecord();
-    TagRunRecord(const TagRunRecord&) = delete;
-    TagRunRecord& operator=(const TagRunRecord&) = delete;
+    ExecutedTagRecord();
+    ~ExecutedTagRecord();
+    ExecutedTagRecord(const ExecutedTagRecord&) = delete;
+    ExecutedTagRecord& operator=(const ExecutedTagRecord&) = delete;
 
     // Tells the observer, once.
     void Finish(const std::wstring& text, int32_t result);
