@@ -28,6 +28,7 @@ const HandlerTable& ActionTags() {
         &MakeHandler<CDownloadFileHandler>,
         &MakeHandler<CRuntimeParamStatisticHandler>,
         &MakeHandler<CRegistryVersionHandler>,
+        &MakeHandler<CRegistryFolderSizeHandler>,
         &MakeHandler<CListEntryHandler>,
     };
     return table;

@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
+#include <vector>
 
 #include "app/script_inputs.h"
 #include "common/result_codes.h"
 #include "common/text_conversion.h"
 #include "common/unique_handle.h"
+#include "engine/executed_tag_log.h"
+#include "files/path_functions.h"
 
 namespace {
 
@@ -45,11 +49,20 @@ std::wstring ResultDescription(int32_t result) {
     return text;
 }
 
+const wchar_t kRunLogPrefix[] = L"Zanvo Archiver Setup ";
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 }  // namespace
 
 void InstallLog::Open(const std::wstring& path) {
     const std::lock_guard<std::mutex> guard(lock_);
     path_ = path;
+}
+
+std::wstring InstallLog::Path() {
+    const std::lock_guard<std::mutex> guard(lock_);
+    return path_;
 }
 
 void InstallLog::Write(const std::wstring& text) {
@@ -89,7 +102,80 @@ void InstallLog::WriteDocuments(const ScriptPaths& paths) {
     Write(L"undo document: " + paths.undo);
 }
 
+void InstallLog::WriteExecutedTag(const ExecutedTag& run) {
+    std::wstring line = L"tag " + run.text;
+    for (const std::wstring& note : run.notes) {
+        line += L"; " + note;
+    }
+    Write(line + L"; " + std::to_wstring(run.milliseconds) + L" ms; result " + std::to_wstring(run.result) + L" (" +
+          ResultDescription(run.result) + L")");
+}
+
 InstallLog& GetInstallLog() {
     static InstallLog log;
     return log;
+}
+
+void OpenInstallLog(const std::wstring& path) {
+    InstallLog& log = GetInstallLog();
+    if (!path.empty()) {
+        log.Open(path);
+    } else {
+        const std::wstring folder = TemporaryFolder();
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        log.Open(NewRunLogPath(folder, now));
+        // Made now, so that it counts among the newest.
+        log.Write(L"log of this run: " + log.Path());
+        KeepNewestRunLogs(folder, kKeptRunLogs);
+    }
+    SetExecutedTagObserver([&log](const ExecutedTag& run) { log.WriteExecutedTag(run); });
+}
+
+std::wstring NewRunLogPath(const std::wstring& folder, const SYSTEMTIME& time) {
+    wchar_t stamp[32] = {};
+    swprintf(stamp, 32, L"%04u-%02u-%02u %02u-%02u-%02u", time.wYear, time.wMonth, time.wDay, time.wHour,
+             time.wMinute, time.wSecond);
+    const std::wstring base = folder + kRunLogPrefix + stamp;
+    std::wstring path = base + L".log";
+    for (int n = 2; Exists(path); ++n) {
+        path = base + L" (" + std::to_wstring(n) + L").log";
+    }
+    return path;
+}
+
+void KeepNewestRunLogs(const std::wstring& folder, size_t count) {
+    struct RunLog {
+        ULONGLONG written;
+        std::wstring name;
+    };
+    std::vector<RunLog> logs;
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = FindFirstFileW((folder + kRunLogPrefix + L"*.log").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            const ULONGLONG written =
+                (static_cast<ULONGLONG>(entry.ftLastWriteTime.dwHighDateTime) << 32) | entry.ftLastWriteTime.dwLowDateTime;
+            logs.push_back({written, entry.cFileName});
+        }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    if (logs.size() <= count) {
+        return;
+    }
+    // Newest first; within one time stamp the names, which carry the time, decide.
+    std::sort(logs.begin(), logs.end(), [](const RunLog& a, const RunLog& b) {
+        return a.written != b.written ? a.written > b.written : a.name > b.name;
+    });
+    for (size_t i = count; i < logs.size(); ++i) {
+        DeleteFileW((folder + logs[i].name).c_str());
+    }
+}
+
+std::wstring WithLogPath(const std::wstring& message) {
+    const std::wstring path = GetInstallLog().Path();
+    return path.empty() ? message : message + L"\n\n" + path;
 }

@@ -85,7 +85,7 @@ private:
     void WriteProduct(XMLElement* product) {
         const std::wstring user = std::wstring(L"HKEY_CURRENT_USER\\") + kProductKey;
         const std::wstring machine = std::wstring(L"HKEY_LOCAL_MACHINE\\") + kProductKey;
-        const std::wstring uninstall = kUninstallKey;
+        const std::wstring uninstall = UninstallKeyFor(c_.admin);
 
         XMLElement* dependencies = doc_.Add(product, "dependencies");
         doc_.Add(dependencies, "dependency", {}, L"ZanvoPrerequest");
@@ -107,16 +107,10 @@ private:
             Registry(product, machine + L"\\ChannelID", L"reg_sz", L"%CHANNEL_ID%");
             Registry(product, machine + L"\\Install_dir", L"reg_sz", L"%INST_PATH%");
             Registry(product, machine + L"\\UID", L"reg_sz", L"%ZANVO_UID%");
-            Registry(product, uninstall + L"\\DisplayName", L"reg_sz", L"%UNINST_ZANVO_DISP_NAME%");
-            Registry(product, uninstall + L"\\UninstallString", L"reg_sz",
-                     L"\"%INST_PATH%\\installer.exe\" \"%INST_PATH%\\uninstall.xml\"");
-            Registry(product, uninstall + L"\\NoModify", L"reg_dword", L"1");
-            Registry(product, uninstall + L"\\NoRepair", L"reg_dword", L"1");
-            Registry(product, uninstall + L"\\DisplayIcon", L"reg_sz", L"%INST_PATH%\\installer.exe");
-            Registry(product, uninstall + L"\\Publisher", L"reg_sz", L"Kelvarion Ltd");
         } else {
             Registry(product, user + L"\\Install_dir", L"reg_sz", L"%INST_PATH%");
         }
+        WriteUninstallEntry(product, uninstall);
         Download(product, L"/smart-download/803784/main_zanvo.zip", L"%INST_PATH%/TEMP/main_zanvo.zip", L"zz",
                  in_.context.hashes.main);
         Delete(product, L"%INST_PATH%\\settings.xml");
@@ -128,10 +122,8 @@ private:
             doc_.Add(unpack, "unpackfile", {{"src", L"ZanvoShellext64.dll"}, {"skip", L"true"}});
             doc_.Add(unpack, "unpackfile", {{"src", L"WinSetup64.exe"}, {"skip", L"true"}});
         }
-        if (c_.admin) {
-            doc_.Add(product, "RegistryVersion",
-                     {{"dst", uninstall + L"\\DisplayVersion"}, {"src", ProductProgramPath(in_.state, true)}});
-        }
+        doc_.Add(product, "RegistryVersion",
+                 {{"dst", uninstall + L"\\DisplayVersion"}, {"src", ProductProgramPath(in_.state, c_.admin)}});
         doc_.Add(product, "copyfile", {{"src", L"%SELF_PATH%\\%SELF_NAME%"}, {"dst", L"%INST_PATH%\\installer.exe"}});
         doc_.Add(product, "copyfile", {{"src", L"%UNINSTALL_XML_FILE%"}, {"dst", L"%INST_PATH%\\uninstall.xml"}});
         Registry(product, user + L"\\agreetoimprove", L"reg_sz", c_.stats ? L"true" : L"false");
@@ -167,6 +159,22 @@ private:
         }
     }
 
+    // Every installation appears in the system's list of installed programs,
+    // machine-wide ones for all users, per-user ones for their user; its
+    // version and size are written once the files are in place.
+    void WriteUninstallEntry(XMLElement* product, const std::wstring& entry) {
+        const std::wstring uninstall = L"\"%INST_PATH%\\installer.exe\" \"%INST_PATH%\\uninstall.xml\"";
+        Registry(product, entry + L"\\DisplayName", L"reg_sz", L"%UNINST_ZANVO_DISP_NAME%");
+        Registry(product, entry + L"\\UninstallString", L"reg_sz", uninstall);
+        Registry(product, entry + L"\\QuietUninstallString", L"reg_sz", uninstall + L" /silent");
+        Registry(product, entry + L"\\NoModify", L"reg_dword", L"1");
+        Registry(product, entry + L"\\NoRepair", L"reg_dword", L"1");
+        Registry(product, entry + L"\\DisplayIcon", L"reg_sz", L"%INST_PATH%\\installer.exe");
+        Registry(product, entry + L"\\Publisher", L"reg_sz", L"Kelvarion Ltd");
+        Registry(product, entry + L"\\InstallLocation", L"reg_sz", L"%INST_PATH%");
+        Registry(product, entry + L"\\InstallDate", L"reg_sz", in_.context.installDate);
+    }
+
     void WriteShortcuts(XMLElement* product) {
         const bool allUsers = c_.admin && !c_.profiles;
         const std::wstring desktop = allUsers ? L"%ALL_USERS_DESKTOP%" : L"%USER_DESKTOP%";
@@ -198,6 +206,10 @@ private:
                                     L"%UNINSTALL_XML_FILE%", L"%UNDO_XML_FILE%"}) {
             Delete(cleanup, path);
         }
+        // Measured without the downloaded packages, which have just gone.
+        doc_.Add(cleanup, "RegistryFolderSize",
+                 {{"dst", UninstallKeyFor(c_.admin) + std::wstring(L"\\EstimatedSize")}, {"src", L"%INST_PATH%"},
+                  {"errorscope", L"ignore"}});
     }
 
     const ScriptInputs& in_;

@@ -38,20 +38,26 @@ bool ReadValueSwitch(const std::wstring& argument, const wchar_t* prefix, std::w
 // Short lines: a message box wraps long ones wherever it likes.
 const wchar_t kSwitchesHelpText[] =
     L"Installing:\n"
-    L"    installer.exe [/silent] [/dir=FOLDER]\n"
-    L"        [/noext] [/noassoc] [/nostats] [/log=FILE]\n"
+    L"    installer.exe [/silent] [/allusers | /currentuser]\n"
+    L"        [/dir=FOLDER] [/noext] [/noassoc] [/nostats]\n"
+    L"        [/log=FILE]\n"
     L"Uninstalling:\n"
     L"    installer.exe FOLDER\\uninstall.xml\n"
     L"        [/noask] [/silent] [/log=FILE]\n"
     L"\n"
     L"/silent - no window and no question\n"
+    L"/allusers - with /silent: install for all users\n"
+    L"    (asks for administrator rights when needed)\n"
+    L"/currentuser - with /silent: install for this\n"
+    L"    user only, without administrator rights\n"
     L"/dir=FOLDER - with /silent: install into FOLDER\n"
     L"    (a full path)\n"
     L"/noext - with /silent: no Explorer menu items\n"
     L"/noassoc - with /silent: no file associations\n"
     L"/nostats - with /silent: the product sends no\n"
     L"    usage statistics\n"
-    L"/log=FILE - append what is done to FILE\n"
+    L"/log=FILE - append what is done to FILE (without it:\n"
+    L"    %TEMP%\\Zanvo Archiver Setup DATE TIME.log)\n"
     L"/noask - uninstall without waiting for a click\n"
     L"/? - this help\n"
     L"\n"
@@ -79,6 +85,14 @@ InstallerSwitches ParseInstallerSwitches(const wchar_t* commandLine) {
             switches.noAssociations = true;
         } else if (EqualsNoCase(argument, L"/nostats")) {
             switches.noStatistics = true;
+        } else if (EqualsNoCase(argument, L"/allusers") || EqualsNoCase(argument, L"/currentuser")) {
+            const InstallScope scope =
+                EqualsNoCase(argument, L"/allusers") ? InstallScope::AllUsers : InstallScope::CurrentUser;
+            // Both at once ask for nothing sensible.
+            if (switches.scope != InstallScope::ByRights && switches.scope != scope && switches.badArgument.empty()) {
+                switches.badArgument = argument;
+            }
+            switches.scope = scope;
         } else if (ReadValueSwitch(argument, L"/dir=", value)) {
             if (IsAbsolutePath(value)) {
                 switches.destination = value;

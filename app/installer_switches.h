@@ -3,12 +3,20 @@
 // command line beside the arguments the installer passes to its own copies.
 #include <string>
 
+// Whom an unattended installation is for.
+enum class InstallScope {
+    ByRights,     // neither switch: all users with administrator rights, else this user
+    AllUsers,     // /allusers: a process without the rights asks for them
+    CurrentUser,  // /currentuser: this user alone, never asking for rights
+};
+
 struct InstallerSwitches {
     bool silent = false;          // /silent
     bool help = false;            // /?
     bool noExtensions = false;    // /noext
     bool noAssociations = false;  // /noassoc
     bool noStatistics = false;    // /nostats
+    InstallScope scope = InstallScope::ByRights;
     std::wstring destination;     // /dir=FOLDER
     std::wstring logFile;         // /log=FILE
     // The first argument that is none of the above nor one the installer

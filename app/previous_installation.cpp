@@ -308,6 +308,7 @@ InstallationParts PartsOfInstallation(const InstallerState& state, bool admin) {
     }
     const std::wstring product = kProductRegistryKey;
     parts.keys.push_back(L"HKEY_CURRENT_USER\\" + product);
+    parts.keys.push_back(kUserUninstallKey);
     parts.files = {Global(L"USER_DESKTOP") + L"\\Zanvo Archiver.lnk",
                    Global(L"USER_START_MENU_PROGRAMS") + L"\\Zanvo Archiver"};
     if (admin) {

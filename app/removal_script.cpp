@@ -50,7 +50,7 @@ private:
         XMLElement* machineKey = Delete(product, L"HKEY_LOCAL_MACHINE\\%REG_ROOT_NAME%");
         doc_.Add(machineKey, "deletefile", {{"name", L"UID"}, {"skip", L"true"}});
         Delete(product, L"HKEY_CURRENT_USER\\%REG_ROOT_NAME%");
-        Delete(product, kUninstallKey);
+        Delete(product, UninstallKeyFor(c_.admin));
         if (c_.ext) {
             doc_.Add(product, "regdll",
                      {{"path", L"%INST_PATH%/zanvoshellext32.dll"}, {"errorscope", L"ignore"}, {"param", L"/u"}});

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
 #include "app/builtin_scripts.h"
 #include "app/installer_state_loading.h"
 #include "app/localizer.h"
@@ -35,6 +37,11 @@ ScriptContext CurrentScriptContext() {
     context.userDesktop = ToWide(GetGlobalParam(L"USER_DESKTOP"));
     context.allUsersStartMenuPrograms = ToWide(GetGlobalParam(L"ALL_USERS_START_MENU_PROGRAMS"));
     context.userStartMenuPrograms = ToWide(GetGlobalParam(L"USER_START_MENU_PROGRAMS"));
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    wchar_t date[16] = {};
+    swprintf(date, 16, L"%04u%02u%02u", today.wYear, today.wMonth, today.wDay);
+    context.installDate = date;
     context.hashes = ConfiguredPackageHashes();
     return context;
 }

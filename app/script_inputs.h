@@ -41,5 +41,6 @@ struct ScriptContext {
     std::wstring userDesktop;
     std::wstring allUsersStartMenuPrograms;
     std::wstring userStartMenuPrograms;
+    std::wstring installDate;  // today, yyyymmdd
     PackageHashes hashes;
 };

@@ -19,6 +19,7 @@
 #include "files/folder_operations.h"
 #include "files/own_paths.h"
 #include "files/path_functions.h"
+#include "system/elevation.h"
 #include "system/platform_facts.h"
 #include "system/statistics.h"
 
@@ -85,6 +86,10 @@ int Refuse(const std::wstring& reason) {
 // The title screen's choices for these rights, then the switches. An empty
 // text when they can be carried out, else why not.
 std::wstring ChooseForSilentInstall(InstallerState& state, bool admin, const InstallerSwitches& switches) {
+    if (switches.scope == InstallScope::CurrentUser && state.isUpdate && state.userInstallDir.empty()) {
+        return L"Zanvo Archiver is installed for all users in " + state.machineInstallDir +
+               L"; /currentuser installs for this user only and leaves that installation alone";
+    }
     const bool underProfiles = SettleDestinationForRights(state, admin);
     const std::wstring parent = admin ? ProgramFilesFolder() : LocalAppDataFolder();
     if (!state.isUpdate && !parent.empty()) {
@@ -154,9 +159,24 @@ int InstallWithRollback(const InstallerState& state, bool admin, const ScriptPat
     return ExitCodeOf(install);
 }
 
-}  // namespace
+// An installation for all users by a process without the rights: a copy
+// with them does it, and this process ends with its exit code. Returns
+// only when there is no such copy.
+int InstallForAllUsersWithRights() {
+    InstallLog& log = GetInstallLog();
+    log.Write(L"an installation for all users needs administrator rights: asking for them");
+    AwaitElevatedCopy();
+    // The copy writes to this run's log.
+    const int32_t answer = EnsureElevated(L"\"/log=" + log.Path() + L"\"");
+    log.Write(L"not installed: the administrator rights an installation for all users needs were not given: " +
+              ErrorText(answer));
+    const int exitCode = answer == ERROR_CANCELLED ? kExitCancelled : kExitFailed;
+    log.Write(L"exit code: " + std::to_wstring(exitCode));
+    return exitCode;
+}
 
-int RunSilentInstall(const InstallerSwitches& switches) {
+// The installation with the rights the process has.
+int InstallInScope(const InstallerSwitches& switches) {
     InstallLog& log = GetInstallLog();
     int exitCode = kExitFailed;
     // Before anything else, what an earlier run left half done.
@@ -176,7 +196,7 @@ int RunSilentInstall(const InstallerSwitches& switches) {
     if (!refusal.empty()) {
         exitCode = Refuse(refusal);
     } else {
-        log.Write(L"destination: " + Destination(state, admin));
+        log.Write(L"destination: " + Destination(state, admin) + (admin ? L" (for all users)" : L" (for this user)"));
         // Nobody is there to answer: the first failed series ends the download.
         SetRetryQuestion([] { return RetryAnswer::Cancel; });
         const ScriptPaths paths = DefaultScriptPaths();
@@ -191,6 +211,20 @@ int RunSilentInstall(const InstallerSwitches& switches) {
     launchReport.join();
     log.Write(L"exit code: " + std::to_wstring(exitCode));
     return exitCode;
+}
+
+}  // namespace
+
+int RunSilentInstall(const InstallerSwitches& switches) {
+    if (switches.scope == InstallScope::AllUsers && !IsUserAdmin()) {
+        return InstallForAllUsersWithRights();
+    }
+    PlatformFacts facts = CurrentPlatformFacts();
+    if (switches.scope == InstallScope::CurrentUser) {
+        facts.userIsAdmin = false;
+    }
+    const ScopedPlatformFacts scope(facts);
+    return InstallInScope(switches);
 }
 
 int RunSilentUninstall(const std::wstring& script) {

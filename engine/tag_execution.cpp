@@ -6,6 +6,7 @@
 #include "common/result_codes.h"
 #include "engine/params_handler.h"
 #include "engine/tag_handler.h"
+#include "engine/executed_tag_log.h"
 
 int32_t CTagHandler::Execute(CTagHandler& handler) {
     CMainProgress& shared = *handler.progress;
@@ -24,12 +25,19 @@ int32_t CTagHandler::Execute(CTagHandler& handler) {
         }
         expanded = ExpandVariables(handler.text, *handler.params) && expanded;
     }
+    ExecutedTagRecord record;
     // A tag never acts on a value that could not be expanded whole.
     if (expanded) {
-        handler.Process();
+        try {
+            handler.Process();
+        } catch (int thrown) {
+            record.Finish(handler.ToXmlText(), thrown);
+            throw;
+        }
     } else {
         handler.result = RESULT_VALUE_TOO_LONG;
     }
+    record.Finish(handler.ToXmlText(), handler.result);
     shared.processed.fetch_add(1);
     shared.action.SetState(0);
     return handler.result;

@@ -8,6 +8,7 @@
 #include "common/result_codes.h"
 #include "common/time_limits.h"
 #include "engine/run_values.h"
+#include "engine/executed_tag_log.h"
 #include "files/downloader.h"
 #include "files/sha256_digest.h"
 
@@ -103,6 +104,8 @@ int32_t DownloadWithRetries(const std::wstring& src, const std::wstring& dst, Pr
             }
             result = DownloadWithProgress(dst, level, src, sha256, &partial);
             ++attempts;
+            AddTagNote(L"attempt " + std::to_wstring(attempts) + L": " + std::to_wstring(level.Done()) +
+                       L" bytes, result " + std::to_wstring(result));
             if (counting.enabled) {
                 StoreAttemptCount(counting.selector, attempts);
             }

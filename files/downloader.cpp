@@ -7,6 +7,7 @@
 #include "common/result_codes.h"
 #include "common/system_results.h"
 #include "common/unique_handle.h"
+#include "engine/executed_tag_log.h"
 #include "files/delete_operations.h"
 #include "files/downloader_exchange.h"
 #include "files/folder_operations.h"
@@ -142,6 +143,7 @@ int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstri
             return result;
         }
         answer = ReadAnswerHeaders(exchange);
+        AddTagNote(L"HTTP " + std::to_wstring(answer.status));
         target = NameTarget(dst, exchange, progress);
         temporary = EnsureTrailingSeparator(target.folder) + target.name + kTemporarySuffix;
         if (!askRange) {

@@ -28,6 +28,15 @@ void EndProcess(int32_t exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
 
 const ElevationActions kRealActions = {&RelaunchElevated, &RelaunchWithCredentials, &EndProcess};
 const ElevationActions* gActions = &kRealActions;
+bool gAwaitCopy = false;
+
+// The copy's exit code once it has ended.
+DWORD WaitForExitCode(HANDLE process) {
+    WaitForSingleObject(process, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    return code;
+}
 
 std::wstring OwnProgramPath() {
     wchar_t path[kPathLength] = {};
@@ -81,8 +90,11 @@ bool LogOnAndStart(const wchar_t* user, const wchar_t* password, const std::wstr
         ShowApiError(L"CreateProcessWithLogonW");
         return false;
     }
-    CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
+    const UniqueHandle copy(process.hProcess);
+    if (gAwaitCopy) {
+        EndProcess(static_cast<int32_t>(WaitForExitCode(copy.get())));
+    }
     return true;
 }
 
@@ -109,6 +121,8 @@ ElevationStep DecideElevation(const PlatformFacts& facts) {
 int32_t EnsureElevated(const std::wstring& extra, int32_t optionBits) {
     return EnsureElevatedWith(*gActions, extra, optionBits);
 }
+
+void AwaitElevatedCopy() { gAwaitCopy = true; }
 
 void SetElevationActions(const ElevationActions* actions) { gActions = actions ? actions : &kRealActions; }
 
@@ -200,7 +214,8 @@ int32_t RelaunchElevated(const std::wstring& gateArguments) {
         return LastErrorResult();
     }
     const UniqueHandle copy(info.hProcess);
-    return ERROR_SUCCESS;
+    // EnsureElevated ends this process with what is returned.
+    return gAwaitCopy && copy ? static_cast<int32_t>(WaitForExitCode(copy.get())) : ERROR_SUCCESS;
 }
 
 int32_t RelaunchWithCredentials(const std::wstring& gateArguments) {

@@ -23,6 +23,11 @@ constexpr int32_t kNoOptionBits = -1;
 // are added to the copy's arguments.
 int32_t EnsureElevated(const std::wstring& extra = std::wstring(), int32_t optionBits = kNoOptionBits);
 
+// For unattended runs, whose caller waits for this process's exit code: the
+// copy started with rights does the whole task, so from now on EnsureElevated
+// waits for it and ends this process with the copy's exit code.
+void AwaitElevatedCopy();
+
 // What EnsureElevated does, given the facts in force.
 enum class ElevationStep {
     kContinue,

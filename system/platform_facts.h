@@ -28,8 +28,10 @@ struct PlatformFacts {
 // put in place.
 const PlatformFacts& CurrentPlatformFacts();
 
-// Puts other facts in force for its lifetime (tests only). Scopes nest; like
-// the checks themselves they belong to the main thread.
+// Puts other facts in force for its lifetime: tests, and an administrator's
+// unattended installation for himself alone, which makes a standard user's
+// choices. Scopes nest; like the checks themselves they belong to the main
+// thread.
 class ScopedPlatformFacts {
 public:
     explicit ScopedPlatformFacts(const PlatformFacts& facts);

@@ -1,5 +1,8 @@
 #include "system/registry_tags.h"
 
+#include <algorithm>
+
+#include "files/folder_size.h"
 #include "system/file_version.h"
 #include "system/registry_access.h"
 
@@ -27,4 +30,13 @@ void CRegistryVersionHandler::Process() {
     progress->action.Describe(ACTION_REGISTRY, {AsView(dst), AsView(src)});
     const std::wstring version = FormatFileVersion(ReadFileVersion(ToWide(src)));
     result = WriteValue(dst, BuildRegistryData(REG_SZ, version));
+}
+
+void CRegistryFolderSizeHandler::Process() {
+    const CiString src = AttributeSlot(L"src");
+    const CiString dst = AttributeSlot(L"dst");
+    progress->action.Describe(ACTION_REGISTRY, {AsView(dst), AsView(src)});
+    const int64_t kib = (FolderBytes(ToWide(src)) + 1023) / 1024;
+    const DWORD value = static_cast<DWORD>(std::min<int64_t>(kib, INT32_MAX));
+    result = WriteValue(dst, BuildRegistryData(REG_DWORD, std::to_wstring(value)));
 }

@@ -20,3 +20,13 @@ public:
     using TagHandlerOf::TagHandlerOf;
     void Process() override;
 };
+
+// <RegistryFolderSize src="folder" dst="HKCU\Software\X\EstimatedSize"/>:
+// writes the KiB the folder's files take, rounded up (REG_DWORD), as the
+// system's list of installed programs shows an installation's size.
+class CRegistryFolderSizeHandler : public TagHandlerOf<CRegistryFolderSizeHandler> {
+public:
+    static constexpr const wchar_t* kTagName = L"RegistryFolderSize";
+    using TagHandlerOf::TagHandlerOf;
+    void Process() override;
+};

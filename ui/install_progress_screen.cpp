@@ -79,7 +79,7 @@ bool InstallProgressScreen::PreserveForUpdate() {
     // Nothing has changed: the documents go, and so does the program.
     GetInstallLog().Write(L"the installation could not be kept for the time of the update: " + ErrorText(result));
     DeleteScriptFiles(DefaultScriptPaths());
-    MessageBoxW(Owner().Window(), ErrorText(result).c_str(), L"Error", MB_ICONERROR);
+    MessageBoxW(Owner().Window(), WithLogPath(ErrorText(result)).c_str(), L"Error", MB_ICONERROR);
     Owner().Abort(true);
     return false;
 }
@@ -132,7 +132,7 @@ void InstallProgressScreen::PollStatus() {
         if (undoing_) {
             // The undo run ended: its own error, if any, is shown first.
             if (!error.empty() && !IsReportedNetworkError(error)) {
-                MessageBoxW(Owner().Window(), error.c_str(), L"Error", MB_ICONERROR);
+                MessageBoxW(Owner().Window(), WithLogPath(error).c_str(), L"Error", MB_ICONERROR);
             }
             if (preserved_) {
                 PutBackPreservedInstallation();
@@ -140,7 +140,7 @@ void InstallProgressScreen::PollStatus() {
             Owner().Abort(true);
         } else if (!error.empty()) {
             if (!IsReportedNetworkError(error)) {
-                MessageBoxW(Owner().Window(), error.c_str(), L"Error", MB_ICONERROR);
+                MessageBoxW(Owner().Window(), WithLogPath(error).c_str(), L"Error", MB_ICONERROR);
             }
             BackFromTray();
             StartUndo();

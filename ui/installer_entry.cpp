@@ -32,10 +32,9 @@ int RunInstaller(HINSTANCE instance) {
         return kExitSuccess;
     }
     ConnectDownloadReports();
+    // Every run leaves a log: support has nothing else to read.
+    OpenInstallLog(switches.logFile);
     InstallLog& log = GetInstallLog();
-    if (!switches.logFile.empty()) {
-        log.Open(switches.logFile);
-    }
     const bool uninstall = IsUninstallCommandLine(GetCommandLineW());
     log.Write(std::wstring(L"Zanvo Archiver Setup: ") + (uninstall ? L"uninstall" : L"install") +
               (switches.silent ? L", silent" : L"") + L", command line: " + GetCommandLineW());

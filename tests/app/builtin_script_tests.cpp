@@ -40,6 +40,7 @@ ScriptContext FixedContext() {
     context.userDesktop = L"C:\\Users\\joe\\Desktop";
     context.allUsersStartMenuPrograms = L"C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs";
     context.userStartMenuPrograms = L"C:\\Users\\joe\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs";
+    context.installDate = L"20261213";
     return context;
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -52,6 +55,7 @@ MachineSnapshot ProductPicture(bool contents) {
         {{HKEY_LOCAL_MACHINE, L"Software\\ZanvoSoft"},
          {HKEY_CURRENT_USER, L"Software\\ZanvoSoft"},
          {HKEY_LOCAL_MACHINE, kUninstallSubkey},
+         {HKEY_CURRENT_USER, kUninstallSubkey},
          {HKEY_LOCAL_MACHINE, kEnvironmentKey}},
         contents);
 }
@@ -72,7 +76,9 @@ std::vector<std::wstring> UnexpectedDifferences(const MachineSnapshot& before, c
 void CleanProductFromMachine(const std::wstring& originalPath) {
     DeleteKeyTree(HKEY_LOCAL_MACHINE, L"Software", L"ZanvoSoft");
     DeleteKeyTree(HKEY_CURRENT_USER, L"Software", L"ZanvoSoft");
-    DeleteKeyTree(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", L"ZanvoArchiver");
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+        DeleteKeyTree(root, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", L"ZanvoArchiver");
+    }
     RemoveTreeForTest(DefaultMachineDestination());
     RemoveTreeForTest(VcredistPath());
     for (const wchar_t* folder : {L"ALL_USERS_DESKTOP", L"USER_DESKTOP"}) {
@@ -141,9 +147,98 @@ bool WaitUntilGone(const std::wstring& path, DWORD timeoutMs) {
 }
 
 int RunToEnd(const std::wstring& program, const std::wstring& arguments) {
-    const DrivenProcess process(L"\"" + program + L"\" " + arguments);
+    return RunCommandLineToEnd(L"\"" + program + L"\" " + arguments);
+}
+
+int RunCommandLineToEnd(const std::wstring& commandLine) {
+    const DrivenProcess process(commandLine);
     DWORD code = 0;
     return process.WaitForExit(180000, &code) ? static_cast<int>(code) : -1;
+}
+
+std::string UninstallEntryText(HKEY root) {
+    RegistryKey key;
+    if (OpenRegistryKey(root, kUninstallSubkey, KEY_READ, key) != ERROR_SUCCESS) {
+        return std::string();
+    }
+    std::map<std::string, std::string> values;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256] = {};
+        DWORD nameLength = 256;
+        BYTE data[4096] = {};
+        DWORD dataLength = sizeof(data);
+        DWORD type = 0;
+        if (RegEnumValueW(key.Get(), i, name, &nameLength, nullptr, &type, data, &dataLength) != ERROR_SUCCESS) {
+            break;
+        }
+        std::string text;
+        if (type == REG_DWORD) {
+            DWORD number = 0;
+            std::memcpy(&number, data, sizeof(number));
+            text = std::to_string(number);
+        } else if (type == REG_SZ) {
+            text = WideToUtf8(reinterpret_cast<const wchar_t*>(data));
+        } else {
+            text = "(type " + std::to_string(type) + ")";
+        }
+        values[WideToUtf8(name)] = text;
+    }
+    std::string entry;
+    for (const auto& [name, text] : values) {
+        entry += name + "=" + text + "\n";
+    }
+    return entry;
+}
+
+namespace {
+
+// Counted here apart from the program's own walk.
+uint64_t BytesBelow(const std::wstring& folder) {
+    uint64_t bytes = 0;
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name == L"." || name == L"..") {
+            continue;
+        }
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            bytes += BytesBelow(folder + L"\\" + name);
+        } else {
+            bytes += (static_cast<uint64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow;
+        }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return bytes;
+}
+
+}  // namespace
+
+std::string Today() {
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    char date[16] = {};
+    std::snprintf(date, sizeof(date), "%04u%02u%02u", today.wYear, today.wMonth, today.wDay);
+    return date;
+}
+
+std::string ExpectedUninstallEntryText(const std::wstring& destination) {
+    const std::string folder = WideToUtf8(destination);
+    const std::string command = "\"" + folder + "\\installer.exe\" \"" + folder + "\\uninstall.xml\"";
+    return "DisplayIcon=" + folder + "\\installer.exe\n"
+           "DisplayName=Zanvo Archiver\n"
+           "DisplayVersion=1.4.2.0\n"
+           "EstimatedSize=" + std::to_string((BytesBelow(destination) + 1023) / 1024) + "\n"
+           "InstallDate=" + Today() + "\n"
+           "InstallLocation=" + folder + "\n"
+           "NoModify=1\n"
+           "NoRepair=1\n"
+           "Publisher=Kelvarion Ltd\n"
+           "QuietUninstallString=" + command + " /silent\n"
+           "UninstallString=" + command + "\n";
 }
 
 std::vector<std::string> LogLines(const std::wstring& path) {

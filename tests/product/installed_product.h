@@ -12,6 +12,8 @@
 #include "tests/support/test_support.h"
 
 extern const wchar_t kEnvironmentKey[];
+// The entry in the list of installed programs: HKLM for an installation for
+// all users, HKCU for a per-user one.
 extern const wchar_t kUninstallSubkey[];
 // The three package downloads, in the order the installation asks for them.
 extern const char* const kPackages[3];
@@ -46,6 +48,17 @@ bool WaitUntilGone(const std::wstring& path, DWORD timeoutMs);
 // Runs a program to its end; its exit code, or -1 when it did not end in
 // three minutes.
 int RunToEnd(const std::wstring& program, const std::wstring& arguments);
+int RunCommandLineToEnd(const std::wstring& commandLine);
+
+// The values of the uninstall entry under `root` that the system's list of
+// installed programs shows, "name=data" one per line in name order (REG_DWORD
+// data in decimal); empty when there is none.
+std::string UninstallEntryText(HKEY root);
+// What the entry of the installation in `destination` must hold: the
+// demo product's version, today's date and the folder's size in KiB.
+std::string ExpectedUninstallEntryText(const std::wstring& destination);
+// Today in the local time, yyyymmdd.
+std::string Today();
 
 // The lines of an installer's log without their time stamps; every line
 // must carry one.

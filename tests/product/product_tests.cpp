@@ -132,12 +132,9 @@ TEST_F(Product, InstallsUninstallsAndLeavesOnlyTheUid) {
     EXPECT_EQ(ValueText(HKEY_CURRENT_USER, product, L"LocaleISO"), L"en");
     EXPECT_EQ(ValueText(HKEY_CURRENT_USER, product, L"agreetoimprove"), L"true");
     EXPECT_EQ(ValueText(HKEY_CURRENT_USER, product, L"EnableContextMenuIntegration"), L"true");
-    EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, kUninstallSubkey, L"DisplayName"), L"Zanvo Archiver");
-    EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, kUninstallSubkey, L"UninstallString"),
-              L"\"" + dest + L"\\installer.exe\" \"" + dest + L"\\uninstall.xml\"");
-    EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, kUninstallSubkey, L"DisplayVersion"), L"1.4.2.0");
-    EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, kUninstallSubkey, L"Publisher"), L"Kelvarion Ltd");
-    EXPECT_EQ(ValueType(HKEY_LOCAL_MACHINE, kUninstallSubkey, L"NoModify"), static_cast<DWORD>(REG_DWORD));
+    // The entry in the list of installed programs, every value it shows.
+    EXPECT_EQ(UninstallEntryText(HKEY_LOCAL_MACHINE), ExpectedUninstallEntryText(dest));
+    EXPECT_EQ(UninstallEntryText(HKEY_CURRENT_USER), "");
     EXPECT_EQ(ValueType(HKEY_LOCAL_MACHINE, kUninstallSubkey, L"DisplayName"), static_cast<DWORD>(REG_SZ));
     EXPECT_EQ(ValueType(HKEY_LOCAL_MACHINE, kEnvironmentKey, L"Path"), static_cast<DWORD>(REG_EXPAND_SZ));
     const std::wstring path = ReadMachinePath();

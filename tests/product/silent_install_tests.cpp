@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include "app/installer_state_loading.h"
 #include "app/silent_run.h"
 #include "common/text_conversion.h"
+#include "files/path_functions.h"
+#include "system/registry_access.h"
 #include "system/service_url.h"
 #include "tests/net/service_client.h"
 #include "tests/product/installed_product.h"
@@ -182,6 +187,109 @@ TEST_P(SilentRefusal, ExitsWithItsCodeAndInstallsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Silent, SilentRefusal, testing::ValuesIn(kRefusalCases),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Every installation is in the list of installed programs, for all users or
+// for this user alone as the scope switch says, with every value the list
+// shows; an update refreshes version, size and date; the entry's quiet
+// uninstall command, run as it is written, removes the installation and
+// the entry with no window and exit code 0.
+struct ScopeCase {
+    const char* name;
+    const wchar_t* switches;
+    bool allUsers;
+};
+
+const ScopeCase kScopeCases[] = {
+    {"by_rights", L"", true},
+    {"all_users", L"/allusers", true},
+    {"current_user_by_an_administrator", L"/currentuser", false},
+};
+
+void PrintTo(const ScopeCase& c, std::ostream* out) { *out << c.name; }
+
+class SilentScope : public SilentInstall, public testing::WithParamInterface<ScopeCase> {};
+
+TEST_P(SilentScope, ListsTheInstallationAndItsQuietUninstallRemovesIt) {
+    const ScopeCase& c = GetParam();
+    const MachineSnapshot before = ProductPicture();
+    const HKEY root = c.allUsers ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    const HKEY other = c.allUsers ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+    const std::wstring destination = c.allUsers ? DefaultMachineDestination() : UserDestination();
+    ASSERT_EQ(Install(c.switches), kExitSuccess) << ReadFileBytes(log_);
+    EXPECT_TRUE(PathExists(destination + L"\\ZanvoManager.exe"));
+    EXPECT_EQ(UninstallEntryText(root), ExpectedUninstallEntryText(destination));
+    EXPECT_EQ(UninstallEntryText(other), "");
+    EXPECT_EQ(ValueText(HKEY_LOCAL_MACHINE, kProductRegistryKey, L"Install_dir"), c.allUsers ? destination : L"");
+    EXPECT_EQ(ValueType(HKEY_CURRENT_USER, kShellExtensionKey, L"ZanvoShellext64.dll"),
+              static_cast<DWORD>(c.allUsers ? REG_DWORD : REG_NONE));
+    EXPECT_EQ(ReadFileBytes(events_), "") << "asked for rights";
+
+    const std::wstring entry = (c.allUsers ? L"HKEY_LOCAL_MACHINE\\" : L"HKEY_CURRENT_USER\\") + std::wstring(kUninstallSubkey);
+    const DWORD tiny = 1;
+    RegistryWriteValue(entry, L"EstimatedSize", REG_DWORD, &tiny, sizeof(tiny));
+    RegistryWriteValue(entry, L"InstallDate", REG_SZ, L"20000101", 18);
+    RegistryWriteValue(entry, L"DisplayVersion", REG_SZ, L"0.9.0.0", 16);
+    ASSERT_EQ(Install(c.switches), kExitSuccess) << ReadFileBytes(log_);
+    EXPECT_EQ(UninstallEntryText(root), ExpectedUninstallEntryText(destination)) << "after the update";
+
+    const std::wstring quiet = ValueText(root, kUninstallSubkey, L"QuietUninstallString");
+    EXPECT_EQ(RunCommandLineToEnd(quiet), kExitSuccess) << WideToUtf8(quiet);
+    EXPECT_TRUE(WaitUntilGone(destination, 30000));
+    EXPECT_EQ(UninstallEntryText(root), "");
+    const std::vector<std::wstring> left = UnexpectedDifferences(before, ProductPicture());
+    EXPECT_TRUE(left.empty()) << WideToUtf8(SnapshotText(left));
+}
+
+INSTANTIATE_TEST_SUITE_P(Silent, SilentScope, testing::ValuesIn(kScopeCases),
+                         [](const testing::TestParamInfo<ScopeCase>& info) { return std::string(info.param.name); });
+
+std::set<std::wstring> RunLogsInTemporaryFolder() {
+    std::set<std::wstring> logs;
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = FindFirstFileW((TemporaryFolder() + L"Zanvo Archiver Setup *.log").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            logs.insert(TemporaryFolder() + entry.cFileName);
+        } while (FindNextFileW(find, &entry));
+        FindClose(find);
+    }
+    return logs;
+}
+
+// Without /log= the run writes its log to the temporary folder all the
+// same: a line for every tag, the failed download with its address, the
+// server's answers, the bytes and the attempts among them.
+TEST_F(SilentInstall, WithoutALogSwitchTheRunLogsToTheTemporaryFolder) {
+    Route(kPackages[2], L"status=404&text=gone");
+    const std::set<std::wstring> earlier = RunLogsInTemporaryFolder();
+    ASSERT_EQ(Run(Program(L"installer.exe"), L"/silent"), kExitFailed);
+    std::vector<std::wstring> added;
+    for (const std::wstring& log : RunLogsInTemporaryFolder()) {
+        if (earlier.count(log) == 0) {
+            added.push_back(log);
+        }
+    }
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_TRUE(std::regex_match(WideToUtf8(added[0]),
+                                 std::regex(R"(.*\\Zanvo Archiver Setup \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.log)")));
+    const std::vector<std::string> lines = LogLines(added[0]);
+    const std::string text = Joined(lines);
+    std::cout << "The log of a failed silent installation:\n" << text << "\n";
+    EXPECT_EQ(lines.front(), "log of this run: " + WideToUtf8(added[0]));
+    EXPECT_TRUE(HasLine(lines, "Zanvo Archiver Setup: install, silent, command line: ")) << text;
+    const std::string download =
+        R"(tag <DOWNLOADFILE attempt_val="zz" dst="[^"]*main_zanvo\.zip" errorscope="global" )"
+        R"(src="http://[^"]*/smart-download/803784/main_zanvo\.zip"></DOWNLOADFILE>; )"
+        R"(HTTP 404; attempt 1: 0 bytes, result -8; HTTP 404; attempt 2: 0 bytes, result -8; )"
+        R"(HTTP 404; attempt 3: 0 bytes, result -8; \d+ ms; result -8 \(server refused the download\))";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return std::regex_match(line, std::regex(download)); }),
+              1)
+        << text;
+    EXPECT_TRUE(HasLine(lines, "tag <DOWNLOADFILE attempt_val=\"xx\"")) << text;
+    EXPECT_TRUE(HasLine(lines, "undo result: 0 (success)")) << text;
+    EXPECT_EQ(lines.back(), "exit code: 1603");
+}
 
 TEST_F(SilentInstall, AMissingUninstallDocumentIsAFailure) {
     const std::wstring document = folder_ / L"gone\\uninstall.xml";

@@ -131,7 +131,8 @@ MachineSnapshot UserProductPicture(bool contents = false) {
                                   documents.uninstall, documents.undo, temp + L"cleaner.bat",
                                   UserDestination() + L".before-update", temp + L"zanvo_previous_installation.xml",
                                   temp + L"zanvo_unfinished_uninstall.xml"},
-                                 {{HKEY_CURRENT_USER, L"Software\\ZanvoSoft"}}, contents);
+                                 {{HKEY_CURRENT_USER, L"Software\\ZanvoSoft"}, {HKEY_CURRENT_USER, kUninstallSubkey}},
+                                 contents);
 }
 
 struct Pictures {
@@ -184,6 +185,7 @@ protected:
         ResetService(ServiceBaseUrl());
         RemoveTreeForTest(UserDestination());
         RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\ZanvoSoft");
+        RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallSubkey);
         RemoveTreeForTest(UserDesktopLink());
         RemoveTreeForTest(UserMenuFolder());
         if (PathExists(DefaultMachineDestination()) ||
@@ -203,9 +205,13 @@ protected:
         return true;
     }
 
-    // Runs a program to its end; its exit code, or -1 when it did not end.
+    // Runs a program, or a command line as it is written, to its end; its
+    // exit code, or -1 when it did not end.
     static int Run(const std::wstring& program, const std::wstring& arguments) {
-        const DrivenProcess process(Quoted(program) + L" " + arguments);
+        return Run(Quoted(program) + L" " + arguments);
+    }
+    static int Run(const std::wstring& commandLine) {
+        const DrivenProcess process(commandLine);
         DWORD code = 0;
         return process.WaitForExit(kRunMs, &code) ? static_cast<int>(code) : -1;
     }
@@ -319,6 +325,46 @@ TEST_F(StandardUser, InstallsSilentlyForHimselfAndUninstallsLeavingNothing) {
     EXPECT_TRUE(WaitUntilGone(destination, 30000));
     EXPECT_TRUE(LogHas("uninstall result: 0 (success)")) << Log();
     EXPECT_EQ(Events(), std::vector<std::string>{}) << "asked for rights";
+    ExpectNothingLeft(before);
+}
+
+// His installation is in his own list of installed programs, also when he
+// asks for an installation for himself alone; the entry's quiet uninstall
+// command, run as it is written, removes it with exit code 0 and without
+// asking for rights, and nothing is left.
+class StandardUserScope : public StandardUser, public testing::WithParamInterface<const wchar_t*> {};
+
+TEST_P(StandardUserScope, ListsHisInstallationAndItsQuietUninstallRemovesIt) {
+    const Pictures before;
+    ASSERT_EQ(Run(Program(L"wizard_test_host.exe"), std::wstring(L"/silent ") + GetParam() + L" /log=" + Quoted(log_)),
+              kExitSuccess)
+        << Log();
+    EXPECT_EQ(UninstallEntryText(HKEY_CURRENT_USER), ExpectedUninstallEntryText(UserDestination()));
+    EXPECT_EQ(UninstallEntryText(HKEY_LOCAL_MACHINE), "");
+    EXPECT_EQ(Events(), std::vector<std::string>{}) << "asked for rights";
+    ExpectMachineUnchanged(before, "after the installation");
+
+    const std::wstring quiet = ValueText(HKEY_CURRENT_USER, kUninstallSubkey, L"QuietUninstallString");
+    EXPECT_EQ(Run(quiet), kExitSuccess) << WideToUtf8(quiet);
+    EXPECT_TRUE(WaitUntilGone(UserDestination(), 30000));
+    EXPECT_EQ(Events(), std::vector<std::string>{}) << "asked for rights";
+    ExpectNothingLeft(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardUser, StandardUserScope, testing::Values(L"", L"/currentuser"),
+                         [](const testing::TestParamInfo<const wchar_t*>& info) {
+                             return std::string(*info.param ? "current_user" : "by_rights");
+                         });
+
+// An installation for all users without the rights asks for them; refused,
+// the run ends as cancelled, says why in the log, and nothing changes.
+TEST_F(StandardUser, AllUsersAsksForRightsAndARefusalCancels) {
+    const Pictures before;
+    EXPECT_EQ(Run(Program(L"wizard_test_host.exe"), L"/silent /allusers /log=" + Quoted(log_)), kExitCancelled) << Log();
+    EXPECT_EQ(Events(), std::vector<std::string>{"elevate \"/log=" + WideToUtf8(log_) + "\""});
+    EXPECT_TRUE(LogHas("not installed: the administrator rights an installation for all users needs were not given"))
+        << Log();
+    EXPECT_TRUE(LogHas("exit code: 1602")) << Log();
     ExpectNothingLeft(before);
 }
 

@@ -276,6 +276,19 @@ TEST(ElevatedRelaunch, TheCopyGetsTheArgumentsAndTheHandOver) {
     RemoveRegistryTree(HKEY_USERS, sidText + L"\\" + key);
 }
 
+// An unattended run's caller reads its exit code: the gate waits for the
+// copy and ends the process with the copy's code.
+TEST(ElevatedRelaunch, AnAwaitedCopysExitCodeEndsTheProcess) {
+    TempDir dir;
+    const std::wstring record = dir / L"copy.txt";
+    const ProcessOutput first = RunProcess(L"\"" + HelperPath(L"relaunch_probe.exe") + L"\" \"" + record + L"\" /await");
+    EXPECT_EQ(first.exitCode, 3010);
+    // The copy had ended before.
+    ASSERT_TRUE(PathExists(record));
+    const std::string sid = Value(ReadRecordFile(record), "userSid");
+    RemoveRegistryTree(HKEY_USERS, Utf8ToWide(sid) + L"\\Software\\ZanvoTests\\Relaunch");
+}
+
 TEST(ElevatedRelaunch, HandedOverUserOwnsTheCurrentUserKeys) {
     // A copy handed another user (SYSTEM is the one account besides the
     // running one that Wine resolves): HKCU means that user's hive, not the

@@ -1,7 +1,9 @@
 // relaunch_probe RECORD [ARGS...]: the elevated relaunch, for real.
 // Started without "/env" it passes the elevation gate as a filtered
 // administrator token would (those facts are put in place), so the gate
-// starts a copy of it through "runas" and ends it with exit code 0. The copy,
+// starts a copy of it through "runas" and ends it with exit code 0; with
+// "/await" among ARGS the gate waits for the copy, which ends with 3010, and
+// ends it with that code. The copy,
 // whose command line holds "/env", records what it received in RECORD and
 // writes one value through HKCU and deletes another, so the test can see in
 // whose hive they were.
@@ -19,6 +21,9 @@
 namespace {
 
 constexpr int kGateReturned = 90;
+constexpr int kAwaitedCopyExit = 3010;
+
+bool Awaited() { return ToCi(GetCommandLineW()).find(L" /await") != CiString::npos; }
 
 std::wstring FirstArgument() {
     const std::wstring_view rest = ArgumentsAfterProgramName(GetCommandLineW());
@@ -58,7 +63,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::wstring record = FirstArgument();
     if (ToCi(GetCommandLineW()).find(L"/env ") != CiString::npos) {
         RecordWhatTheCopyGot(record);
-        return 0;
+        return Awaited() ? kAwaitedCopyExit : 0;
+    }
+    if (Awaited()) {
+        AwaitElevatedCopy();
     }
     PlatformFacts filtered;
     filtered.windowsMajor = 6;

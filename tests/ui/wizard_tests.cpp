@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -310,7 +311,8 @@ TEST_F(WizardTest, TheHelpBoxListsTheSwitchesAndNothingElseHappens) {
     const DrivenProcess process(Quoted(InstallerProgram()) + L" /?");
     const MessageBoxInfo box = WaitForMessageBox(process.Id(), kWaitMs);
     EXPECT_EQ(box.caption, L"Zanvo Archiver Setup");
-    for (const wchar_t* word : {L"/silent", L"/dir=FOLDER", L"/noext", L"/noassoc", L"/nostats", L"/log=FILE", L"3010"}) {
+    for (const wchar_t* word : {L"/silent", L"/allusers", L"/currentuser", L"/dir=FOLDER", L"/noext", L"/noassoc",
+                                L"/nostats", L"/log=FILE", L"3010"}) {
         EXPECT_NE(box.text.find(word), std::wstring::npos) << WideToUtf8(word);
     }
     EXPECT_FALSE(TakeScreenshot(L"help", box.window).empty());
@@ -322,8 +324,8 @@ TEST_F(WizardTest, TheHelpBoxListsTheSwitchesAndNothingElseHappens) {
 }
 
 // Install pressed while the main package is refused: the connection question
-// is answered Cancel, the error is shown, the undo document runs and the
-// wizard ends.
+// is answered Cancel, the error is shown with the name of the run's log, the
+// undo document runs and the wizard ends.
 void InstallWithTheMainPackageRefused() {
     Route(kPackages[2], L"status=404&text=not%20here");
     const Wizard wizard(InstallerProgram());
@@ -335,7 +337,15 @@ void InstallWithTheMainPackageRefused() {
     ASSERT_TRUE(AnswerMessageBox(question, IDCANCEL));
     const MessageBoxInfo error = WaitForMessageBox(wizard.Id(), kInstallMs);
     EXPECT_EQ(error.caption, L"Error");
-    EXPECT_FALSE(error.text.empty());
+    const size_t named = error.text.find(L"\n\n");
+    ASSERT_NE(named, std::wstring::npos) << WideToUtf8(error.text);
+    EXPECT_EQ(error.text.substr(0, named), L"server refused the download");
+    const std::wstring log = error.text.substr(named + 2);
+    EXPECT_TRUE(std::regex_match(WideToUtf8(log),
+                                 std::regex(R"(.*\\Zanvo Archiver Setup \d{4}-\d\d-\d\d \d\d-\d\d-\d\d( \(\d+\))?\.log)")))
+        << WideToUtf8(log);
+    EXPECT_NE(ReadFileBytes(log).find("; result -8 (server refused the download)"), std::string::npos) << ReadFileBytes(log);
+    EXPECT_FALSE(TakeScreenshot(L"error_names_the_log", error.window).empty());
     ASSERT_TRUE(AnswerMessageBox(error, IDOK));
 
     DWORD code = 1;
