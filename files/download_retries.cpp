@@ -106,7 +106,8 @@ int32_t DownloadWithRetries(const std::wstring& src, const std::wstring& dst, Pr
             if (counting.enabled) {
                 StoreAttemptCount(counting.selector, attempts);
             }
-            if (result == RESULT_SUCCESS) {
+            // Another attempt cannot bring credentials the proxy wants.
+            if (result == RESULT_SUCCESS || result == RESULT_PROXY_CREDENTIALS) {
                 break;
             }
         }

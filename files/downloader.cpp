@@ -12,6 +12,7 @@
 #include "files/folder_operations.h"
 #include "files/path_functions.h"
 #include "files/private_level.h"
+#include "files/proxy_credentials.h"
 #include "files/safe_names.h"
 #include "files/sha256_digest.h"
 
@@ -120,12 +121,39 @@ int32_t MoveToKeptEnd(HANDLE file, int64_t kept) {
     return RESULT_SUCCESS;
 }
 
+// The proxy's name for its credentials: a fixed proxy's "host:port"; an
+// automatic configuration does not tell which proxy it chose.
+std::wstring ProxyName(const ProxyRoute& route) {
+    return route.kind == ProxyRouteKind::Fixed ? route.proxy : std::wstring(L"proxy");
+}
+
+// Sends the request and answers a proxy's 407 with credentials, repeating
+// the request within the same attempt. Wine's WinINet takes no proxy
+// credentials through its options, so they travel as a header of our own.
+int32_t SendPastProxy(HttpExchange& exchange, const ProxyRoute& route, const std::wstring& url,
+                      const std::wstring& headers) {
+    int32_t result = exchange.Send(url, headers);
+    for (int refusals = 0; result == RESULT_SUCCESS && exchange.Status() == HTTP_STATUS_PROXY_AUTH_REQ; ++refusals) {
+        const std::optional<ProxyCredentials> credentials = ProxyCredentialsFor(ProxyName(route), refusals);
+        if (!credentials) {
+            OutputDebugStringW((L"Download: the proxy " + ProxyName(route) + L" wants credentials\n").c_str());
+            return RESULT_PROXY_CREDENTIALS;
+        }
+        result = exchange.Send(url, headers + ProxyAuthorizationHeader(*credentials));
+        if (result == RESULT_SUCCESS && exchange.Status() != HTTP_STATUS_PROXY_AUTH_REQ) {
+            RememberProxyCredentials(ProxyName(route), *credentials);
+        }
+    }
+    return result;
+}
+
 // Everything between the connectivity test and the replacement of the old
 // file; every handle it opens is closed when it returns.
 int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstring& dst, const std::wstring& sha256,
               PartialDownload& partial) {
     LineActivity activity;
-    int32_t result = CheckConnection(url, progress, activity);
+    const ProxyRoute route = RouteOf(url);
+    int32_t result = CheckConnection(url, route, progress, activity);
     if (result != RESULT_SUCCESS) {
         return result;
     }
@@ -137,7 +165,7 @@ int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstri
     // A request for the rest of the kept body; when its answer cannot be
     // used, one for the whole file.
     for (bool askRange = partial.CanResume(url);; askRange = false) {
-        result = exchange.Send(url, askRange ? partial.RangeHeaders() : std::wstring());
+        result = SendPastProxy(exchange, route, url, askRange ? partial.RangeHeaders() : std::wstring());
         if (result != RESULT_SUCCESS) {
             return result;
         }

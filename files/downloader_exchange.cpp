@@ -321,14 +321,18 @@ int32_t HttpExchange::Read(void* buffer, DWORD size, DWORD& read) {
     }
 }
 
-int32_t CheckConnection(const std::wstring& url, ProgressLevel& progress, LineActivity& activity) {
+int32_t CheckConnection(const std::wstring& url, const ProxyRoute& route, ProgressLevel& progress,
+                        LineActivity& activity) {
+    if (route.kind == ProxyRouteKind::Automatic) {
+        return RESULT_SUCCESS;
+    }
     struct Check {
         std::wstring url;
         UniqueHandle done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
         std::atomic<bool> connected{false};
     };
     auto check = std::make_shared<Check>();
-    check->url = url;
+    check->url = route.kind == ProxyRouteKind::Fixed ? L"http://" + route.proxy + L"/" : url;
     if (!check->done) {
         return LastErrorResult();
     }

@@ -20,6 +20,7 @@
 #include "common/internet_handle.h"
 #include "common/time_limits.h"
 #include "engine/main_progress.h"
+#include "files/proxy_route.h"
 
 // Redirections followed before an attempt fails with ERROR_HTTP_REDIRECT_FAILED.
 constexpr int kMaxRedirects = 10;
@@ -74,9 +75,14 @@ private:
     std::shared_ptr<AsyncCall> call_;
 };
 
+// The connectivity test of `url` reached by `route`: whether the address's
+// host answers, or, through a fixed proxy, whether the proxy does (a
+// network reached only through its proxy refuses direct connections). Under
+// an automatic configuration only the request knows its way, so it decides.
 // InternetCheckConnectionW with the silence limit: the check has no time
 // limit of its own (a stopped line holds it for minutes), so it runs on a
 // thread of its own that is left to end by itself when the limit passes.
 // 0, RESULT_CONNECTION_FAILED, or RESULT_GENERAL_ERROR when no thread could
 // be started.
-int32_t CheckConnection(const std::wstring& url, ProgressLevel& progress, LineActivity& activity);
+int32_t CheckConnection(const std::wstring& url, const ProxyRoute& route, ProgressLevel& progress,
+                        LineActivity& activity);
