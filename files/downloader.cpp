@@ -132,8 +132,11 @@ std::wstring ProxyName(const ProxyRoute& route) {
 // credentials through its options, so they travel as a header of our own.
 int32_t SendPastProxy(HttpExchange& exchange, const ProxyRoute& route, const std::wstring& url,
                       const std::wstring& headers) {
-    int32_t result = exchange.Send(url, headers);
-    for (int refusals = 0; result == RESULT_SUCCESS && exchange.Status() == HTTP_STATUS_PROXY_AUTH_REQ; ++refusals) {
+    // What worked before goes with the first request: no 407 round trip.
+    const std::optional<ProxyCredentials> known = KnownProxyCredentials(ProxyName(route));
+    int32_t result = exchange.Send(url, headers + (known ? ProxyAuthorizationHeader(*known) : std::wstring()));
+    for (int refusals = known ? 1 : 0;
+         result == RESULT_SUCCESS && exchange.Status() == HTTP_STATUS_PROXY_AUTH_REQ; ++refusals) {
         const std::optional<ProxyCredentials> credentials = ProxyCredentialsFor(ProxyName(route), refusals);
         if (!credentials) {
             OutputDebugStringW((L"Download: the proxy " + ProxyName(route) + L" wants credentials\n").c_str());

@@ -60,9 +60,6 @@ std::optional<ProxyCredentials> StoredProxyCredentials(const std::wstring& proxy
 
 std::optional<ProxyCredentials> ProxyCredentialsFor(const std::wstring& proxy, int refusals) {
     if (refusals == 0) {
-        if (std::optional<ProxyCredentials> known = KnownProxyCredentials(proxy)) {
-            return known;
-        }
         if (std::optional<ProxyCredentials> stored = StoredProxyCredentials(proxy)) {
             return stored;
         }

@@ -26,8 +26,8 @@ void SetProxyCredentialQuestion(ProxyCredentialQuestion question);
 constexpr int kProxyCredentialRefusals = 3;
 
 // The credentials to try for `proxy` after `refusals` refusals in a row:
-// those that worked before in this process or the stored ones at first,
-// afterwards the question's answer. nullopt: none left.
+// the stored ones at first, afterwards the question's answer. nullopt: none
+// left.
 std::optional<ProxyCredentials> ProxyCredentialsFor(const std::wstring& proxy, int refusals);
 
 // Credentials the proxy accepted, kept for the rest of the run.
