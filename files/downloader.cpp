@@ -152,8 +152,23 @@ int32_t SendPastProxy(HttpExchange& exchange, const ProxyRoute& route, const std
 
 // Everything between the connectivity test and the replacement of the old
 // file; every handle it opens is closed when it returns.
+// What the retry loop learns from an answer: its status and a 503's
+// Retry-After in seconds.
+AttemptAnswer NoteAnswer(const HttpExchange& exchange, DWORD status) {
+    AttemptAnswer noted{status, std::nullopt};
+    if (status == HTTP_STATUS_SERVICE_UNAVAIL) {
+        if (const std::optional<std::wstring> after = exchange.Header(HTTP_QUERY_RETRY_AFTER)) {
+            // Digits only, as a length is read.
+            if (const std::optional<int64_t> seconds = ParseContentLength(*after)) {
+                noted.retryAfter = std::chrono::seconds(std::min<int64_t>(*seconds, INT32_MAX));
+            }
+        }
+    }
+    return noted;
+}
+
 int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstring& dst, const std::wstring& sha256,
-              PartialDownload& partial) {
+              PartialDownload& partial, AttemptAnswer& noted) {
     LineActivity activity;
     const ProxyRoute route = RouteOf(url);
     int32_t result = CheckConnection(url, route, progress, activity);
@@ -173,6 +188,7 @@ int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstri
             return result;
         }
         answer = ReadAnswerHeaders(exchange);
+        noted = NoteAnswer(exchange, answer.status);
         target = NameTarget(dst, exchange, progress);
         temporary = EnsureTrailingSeparator(target.folder) + target.name + kTemporarySuffix;
         if (!askRange) {
@@ -304,7 +320,7 @@ int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstri
 }  // namespace
 
 int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std::wstring& url,
-                     const std::wstring& sha256, PartialDownload* partial) {
+                     const std::wstring& sha256, PartialDownload* partial, AttemptAnswer* answer) {
     if (url.empty()) {
         return RESULT_SUCCESS;
     }
@@ -314,13 +330,17 @@ int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std
         progress.SetTargetPath(dst);
     }
     PartialDownload single;
+    AttemptAnswer noted;
     int32_t result = RESULT_SUCCESS;
     try {
-        result = Fetch(url, progress, dst, sha256, partial != nullptr ? *partial : single);
+        result = Fetch(url, progress, dst, sha256, partial != nullptr ? *partial : single, noted);
     } catch (int) {
         // The user's abort, raised by a progress report or a wait: every
         // handle is closed by now.
         result = RESULT_ABORTED;
+    }
+    if (answer != nullptr) {
+        *answer = noted;
     }
     OutputDebugStringW(L"IODownloadFileHlp 7\n");
     {
@@ -336,7 +356,7 @@ int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std
 }
 
 int32_t DownloadWithProgress(const std::wstring& dst, ProgressLevel& progress, const std::wstring& url,
-                             const std::wstring& sha256, PartialDownload* partial) {
+                             const std::wstring& sha256, PartialDownload* partial, AttemptAnswer* answer) {
     progress.Reset();
     {
         std::lock_guard<RecursiveLock> guard(progress.Lock());
@@ -344,7 +364,7 @@ int32_t DownloadWithProgress(const std::wstring& dst, ProgressLevel& progress, c
         progress.Describe(ACTION_DOWNLOAD, {name});
         progress.SetState(1);
     }
-    const int32_t result = DownloadFile(dst, progress, url, sha256, partial);
+    const int32_t result = DownloadFile(dst, progress, url, sha256, partial, answer);
     progress.SetState(0);
     return result;
 }

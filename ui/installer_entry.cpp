@@ -9,10 +9,12 @@
 #include "app/previous_installation.h"
 #include "app/silent_run.h"
 #include "app/unfinished_uninstall.h"
+#include "files/download_retries.h"
 #include "files/folder_operations.h"
 #include "files/own_paths.h"
 #include "system/com_apartment.h"
 #include "system/elevation.h"
+#include "system/service_url.h"
 #include "system/statistics.h"
 #include "ui/installer_main_window.h"
 #include "ui/screen_registerer.h"
@@ -32,6 +34,7 @@ int RunInstaller(HINSTANCE instance) {
         return kExitSuccess;
     }
     ConnectDownloadReports();
+    SetOtherAddresses(OtherServiceAddresses);
     InstallLog& log = GetInstallLog();
     if (!switches.logFile.empty()) {
         log.Open(switches.logFile);
