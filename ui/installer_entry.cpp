@@ -11,12 +11,14 @@
 #include "app/unfinished_uninstall.h"
 #include "files/download_retries.h"
 #include "files/folder_operations.h"
+#include "files/proxy_credentials.h"
 #include "files/own_paths.h"
 #include "system/com_apartment.h"
 #include "system/elevation.h"
 #include "system/service_url.h"
 #include "system/statistics.h"
 #include "ui/installer_main_window.h"
+#include "ui/proxy_credential_dialog.h"
 #include "ui/screen_registerer.h"
 #include "ui/title_screen.h"
 #include "ui/uninstall_progress_screen.h"
@@ -55,6 +57,7 @@ int RunInstaller(HINSTANCE instance) {
         StartComForThread();
         return uninstall ? RunSilentUninstall(UninstallScriptArgument(GetCommandLineW())) : RunSilentInstall(switches);
     }
+    SetProxyCredentialQuestion(AskProxyCredentials);
     // Goes on with the rights it has when the user declines. Removing a copy
     // whose folder this user may change (his own per-user installation)
     // needs no rights, so he is not asked for any.
