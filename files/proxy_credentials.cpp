@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/ci_string.h"
 #include "common/text_conversion.h"
 
 namespace {
@@ -43,13 +44,21 @@ std::optional<ProxyCredentials> KnownProxyCredentials(const std::wstring& proxy)
     return found == Known().end() ? std::nullopt : std::optional<ProxyCredentials>(found->second);
 }
 
+std::wstring ProxyUserName(const std::wstring& proxy, const std::wstring& user) {
+    const std::wstring prefix = proxy + L"\\";
+    if (user.size() > prefix.size() && ToCi(user.substr(0, prefix.size())) == ToCi(prefix)) {
+        return user.substr(prefix.size());
+    }
+    return user;
+}
+
 std::optional<ProxyCredentials> StoredProxyCredentials(const std::wstring& proxy) {
     PCREDENTIALW credential = nullptr;
     if (!CredReadW(proxy.c_str(), CRED_TYPE_GENERIC, 0, &credential)) {
         return std::nullopt;
     }
     ProxyCredentials found;
-    found.user = credential->UserName != nullptr ? credential->UserName : L"";
+    found.user = ProxyUserName(proxy, credential->UserName != nullptr ? credential->UserName : L"");
     // A generic credential's secret is the password's UTF-16 text.
     found.password.assign(reinterpret_cast<const wchar_t*>(credential->CredentialBlob),
                           credential->CredentialBlobSize / sizeof(wchar_t));

@@ -35,6 +35,11 @@ void RememberProxyCredentials(const std::wstring& proxy, const ProxyCredentials&
 // What worked for `proxy` before in this run, if anything.
 std::optional<ProxyCredentials> KnownProxyCredentials(const std::wstring& proxy);
 
+// The user name without a leading "<proxy>\\": Wine's credential dialog
+// puts the target's name in front of a name typed without a domain, and
+// stores it so. Any other domain ("CORP\\ada") stays.
+std::wstring ProxyUserName(const std::wstring& proxy, const std::wstring& user);
+
 // The generic credential named `proxy` in the user's credential store.
 std::optional<ProxyCredentials> StoredProxyCredentials(const std::wstring& proxy);
 

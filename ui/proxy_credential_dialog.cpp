@@ -21,7 +21,7 @@ std::optional<ProxyCredentials> AskProxyCredentials(const std::wstring& proxy, b
                                                      password, CREDUI_MAX_PASSWORD_LENGTH, &save, flags);
     std::optional<ProxyCredentials> given;
     if (answer == NO_ERROR) {
-        given = ProxyCredentials{user, password};
+        given = ProxyCredentials{ProxyUserName(proxy, user), password};
     }
     SecureZeroMemory(password, sizeof(password));
     return given;

@@ -224,6 +224,14 @@ TEST(ProxySettings, ProxyForScheme) {
     }
 }
 
+TEST(ProxySettings, UserNameWithoutTheProxysName) {
+    EXPECT_EQ(ProxyUserName(L"proxy.corp:3128", L"proxy.corp:3128\\ada"), L"ada");
+    EXPECT_EQ(ProxyUserName(L"proxy.corp:3128", L"PROXY.corp:3128\\ada"), L"ada");
+    EXPECT_EQ(ProxyUserName(L"proxy.corp:3128", L"CORP\\ada"), L"CORP\\ada");
+    EXPECT_EQ(ProxyUserName(L"proxy.corp:3128", L"ada"), L"ada");
+    EXPECT_EQ(ProxyUserName(L"proxy.corp:3128", L"proxy.corp:3128\\"), L"proxy.corp:3128\\");
+}
+
 TEST(ProxySettings, BypassList) {
     const struct {
         const wchar_t* list;
