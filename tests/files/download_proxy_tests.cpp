@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -19,39 +17,20 @@
 #include "files/download_retries.h"
 #include "files/proxy_credentials.h"
 #include "files/proxy_route.h"
+#include "tests/net/proxy_settings.h"
 #include "tests/net/service_client.h"
 #include "tests/net/user_actions.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-const wchar_t kInternetSettings[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
-
-std::wstring Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::wstring(value, value + std::strlen(value)) : std::wstring();
-}
-
-std::wstring OpenProxy() { return L"127.0.0.1:" + Environment("ZANVO_PROXY_OPEN_PORT"); }
-std::wstring AuthProxy() { return L"127.0.0.1:" + Environment("ZANVO_PROXY_AUTH_PORT"); }
+std::wstring OpenProxy() { return L"127.0.0.1:" + ProxyVariable("ZANVO_PROXY_OPEN_PORT"); }
+std::wstring AuthProxy() { return L"127.0.0.1:" + ProxyVariable("ZANVO_PROXY_AUTH_PORT"); }
 
 // The service's address under the name only the proxy knows.
 std::wstring ProxiedBase() {
     const std::wstring base = NetServiceBase();
-    return L"http://" + Environment("ZANVO_PROXY_HOST") + base.substr(base.rfind(L':'));
-}
-
-void SetInternetSettings(DWORD enable, const std::wstring& server, const std::wstring& bypass) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kInternetSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExW(key, L"ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&enable), sizeof(enable));
-    RegSetValueExW(key, L"ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
-                   static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t)));
-    RegSetValueExW(key, L"ProxyOverride", 0, REG_SZ, reinterpret_cast<const BYTE*>(bypass.c_str()),
-                   static_cast<DWORD>((bypass.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(key);
+    return L"http://" + ProxyVariable("ZANVO_PROXY_HOST") + base.substr(base.rfind(L':'));
 }
 
 void StoreCredential(const std::wstring& target, const std::wstring& user, const std::wstring& password) {
@@ -82,7 +61,7 @@ private:
     std::vector<std::optional<ProxyCredentials>> answers_;
 };
 
-const ProxyCredentials kGood{Environment("ZANVO_PROXY_USER"), Environment("ZANVO_PROXY_PASSWORD")};
+const ProxyCredentials kGood{ProxyVariable("ZANVO_PROXY_USER"), ProxyVariable("ZANVO_PROXY_PASSWORD")};
 const ProxyCredentials kWrong{L"ada", L"not-her-password"};
 
 struct BehindProxy : testing::Test {
@@ -93,12 +72,12 @@ struct BehindProxy : testing::Test {
     std::wstring sha256;
 
     void SetUp() override {
-        ASSERT_FALSE(Environment("ZANVO_PROXY_HOST").empty()) << "runs under tests/net/behind-proxy";
+        ASSERT_FALSE(ProxyVariable("ZANVO_PROXY_HOST").empty()) << "runs under tests/net/behind-proxy";
         sha256 = DefineRoute(NetServiceBase(), path, L"size=300000");
         ForgetProxyCredentials();
         CredDeleteW(AuthProxy().c_str(), CRED_TYPE_GENERIC, 0);
     }
-    void TearDown() override { SetInternetSettings(0, L"", L""); }
+    void TearDown() override { SetProxySettings(0, L"", L""); }
 
     // One counted download of the package; the attempts it took.
     int32_t Download(const std::wstring& url, int32_t& attempts) {
@@ -111,7 +90,7 @@ struct BehindProxy : testing::Test {
 // A network reached only through its proxy was reported as "no Internet
 // connection": the connectivity test connected to the package host directly.
 TEST_F(BehindProxy, ProxyIsTheOnlyRoute) {
-    SetInternetSettings(1, OpenProxy(), L"");
+    SetProxySettings(1, OpenProxy(), L"");
     int32_t attempts = 0;
     EXPECT_EQ(Download(ProxiedBase() + path, attempts), RESULT_SUCCESS);
     EXPECT_EQ(attempts, 1);
@@ -138,7 +117,7 @@ TEST_F(BehindProxy, ConnectivityFollowsTheSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetInternetSettings(c.server.empty() ? 0 : 1, c.server, c.bypass);
+        SetProxySettings(c.server.empty() ? 0 : 1, c.server, c.bypass);
         ScriptedQuestion question({RetryAnswer::Cancel});
         int32_t attempts = 0;
         EXPECT_EQ(Download((c.viaProxyHost ? ProxiedBase() : NetServiceBase()) + path, attempts), c.result);
@@ -146,7 +125,7 @@ TEST_F(BehindProxy, ConnectivityFollowsTheSettings) {
 }
 
 TEST_F(BehindProxy, CredentialsWantedAndNoneAtHand) {
-    SetInternetSettings(1, AuthProxy(), L"");
+    SetProxySettings(1, AuthProxy(), L"");
     ScriptedQuestion question({RetryAnswer::Cancel});
     int32_t attempts = 0;
     const int32_t result = Download(ProxiedBase() + path, attempts);
@@ -158,7 +137,7 @@ TEST_F(BehindProxy, CredentialsWantedAndNoneAtHand) {
 }
 
 TEST_F(BehindProxy, StoredCredentialsPass) {
-    SetInternetSettings(1, AuthProxy(), L"");
+    SetProxySettings(1, AuthProxy(), L"");
     StoreCredential(AuthProxy(), kGood.user, kGood.password);
     int32_t attempts = 0;
     EXPECT_EQ(Download(ProxiedBase() + path, attempts), RESULT_SUCCESS);
@@ -186,7 +165,7 @@ TEST_F(BehindProxy, CredentialQuestion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ForgetProxyCredentials();
-        SetInternetSettings(1, AuthProxy(), L"");
+        SetProxySettings(1, AuthProxy(), L"");
         if (c.stored) {
             StoreCredential(AuthProxy(), kWrong.user, kWrong.password);
         }

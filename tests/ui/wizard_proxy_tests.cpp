@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "common/text_conversion.h"
 #include "files/proxy_credentials.h"
 #include "resources/resource_ids.h"
+#include "tests/net/proxy_settings.h"
 #include "tests/ui/wizard_machine.h"
 #include "tools/gui-driver/gui_driver.h"
 
@@ -22,32 +22,16 @@ namespace {
 constexpr DWORD kWaitMs = 15000;
 constexpr DWORD kInstallMs = 120000;
 
-std::wstring Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? Utf8ToWide(value) : std::wstring();
-}
-
-void SetProxy(DWORD enable, const std::wstring& server) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings", 0,
-                              nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExW(key, L"ProxyEnable", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&enable), sizeof(enable));
-    RegSetValueExW(key, L"ProxyServer", 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
-                   static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(key);
-}
-
 class WizardBehindProxy : public WizardMachineTest {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(Environment("ZANVO_PROXY_HOST").empty()) << "runs with the proxy fixture (tests/net/proxy run)";
+        ASSERT_FALSE(ProxyVariable("ZANVO_PROXY_HOST").empty()) << "runs with the proxy fixture (tests/net/proxy run)";
         WizardMachineTest::SetUp();
-        SetProxy(1, proxy_);
+        SetProxySettings(1, proxy_);
         CredDeleteW(proxy_.c_str(), CRED_TYPE_GENERIC, 0);
     }
     void TearDown() override {
-        SetProxy(0, L"");
+        SetProxySettings(0, L"");
         CredDeleteW(proxy_.c_str(), CRED_TYPE_GENERIC, 0);
         WizardMachineTest::TearDown();
     }
@@ -69,7 +53,7 @@ protected:
         PressKey(dialog, VK_RETURN);
     }
 
-    std::wstring proxy_ = L"127.0.0.1:" + Environment("ZANVO_PROXY_AUTH_PORT");
+    std::wstring proxy_ = L"127.0.0.1:" + ProxyVariable("ZANVO_PROXY_AUTH_PORT");
 };
 
 TEST_F(WizardBehindProxy, AsksForTheProxysCredentialsAgainWhenWrongAndInstalls) {
@@ -82,13 +66,13 @@ TEST_F(WizardBehindProxy, AsksForTheProxysCredentialsAgainWhenWrongAndInstalls) 
 
     HWND dialog = WaitForCredentialDialog(wizard.Id());
     ASSERT_NE(dialog, nullptr) << "no credential dialog";
-    Answer(dialog, Environment("ZANVO_PROXY_USER"), L"not-her-password", false);
+    Answer(dialog, ProxyVariable("ZANVO_PROXY_USER"), L"not-her-password", false);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWaitMs));
 
     // Refused: asked again, within the same attempt.
     dialog = WaitForCredentialDialog(wizard.Id());
     ASSERT_NE(dialog, nullptr) << "not asked again";
-    Answer(dialog, Environment("ZANVO_PROXY_USER"), Environment("ZANVO_PROXY_PASSWORD"), true);
+    Answer(dialog, ProxyVariable("ZANVO_PROXY_USER"), ProxyVariable("ZANVO_PROXY_PASSWORD"), true);
 
     DWORD code = 1;
     EXPECT_TRUE(wizard.WaitForExit(kInstallMs, &code));
@@ -100,8 +84,8 @@ TEST_F(WizardBehindProxy, AsksForTheProxysCredentialsAgainWhenWrongAndInstalls) 
     // finds them.
     const std::optional<ProxyCredentials> stored = StoredProxyCredentials(proxy_);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->user, Environment("ZANVO_PROXY_USER"));
-    EXPECT_EQ(stored->password, Environment("ZANVO_PROXY_PASSWORD"));
+    EXPECT_EQ(stored->user, ProxyVariable("ZANVO_PROXY_USER"));
+    EXPECT_EQ(stored->password, ProxyVariable("ZANVO_PROXY_PASSWORD"));
 }
 
 }  // namespace
