@@ -134,15 +134,18 @@ int32_t SendPastProxy(HttpExchange& exchange, const ProxyRoute& route, const std
                       const std::wstring& headers) {
     // What worked before goes with the first request: no 407 round trip.
     const std::optional<ProxyCredentials> known = KnownProxyCredentials(ProxyName(route));
-    int32_t result = exchange.Send(url, headers + (known ? ProxyAuthorizationHeader(*known) : std::wstring()));
+    int32_t result = exchange.Send(url, headers, known ? ProxyAuthorizationHeader(*known) : std::wstring());
     for (int refusals = known ? 1 : 0;
          result == RESULT_SUCCESS && exchange.Status() == HTTP_STATUS_PROXY_AUTH_REQ; ++refusals) {
+        if (!IsPlainHttp(url)) {
+            return RESULT_PROXY_CREDENTIALS;  // see HttpExchange::Send
+        }
         const std::optional<ProxyCredentials> credentials = ProxyCredentialsFor(ProxyName(route), refusals);
         if (!credentials) {
             OutputDebugStringW((L"Download: the proxy " + ProxyName(route) + L" wants credentials\n").c_str());
             return RESULT_PROXY_CREDENTIALS;
         }
-        result = exchange.Send(url, headers + ProxyAuthorizationHeader(*credentials));
+        result = exchange.Send(url, headers, ProxyAuthorizationHeader(*credentials));
         if (result == RESULT_SUCCESS && exchange.Status() != HTTP_STATUS_PROXY_AUTH_REQ) {
             RememberProxyCredentials(ProxyName(route), *credentials);
         }

@@ -164,6 +164,13 @@ std::optional<std::wstring> RedirectTarget(const std::wstring& base, const std::
 
 }  // namespace
 
+bool IsPlainHttp(const std::wstring& url) {
+    URL_COMPONENTSW parts{};
+    parts.dwStructSize = sizeof(parts);
+    return InternetCrackUrlW(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts) &&
+           parts.nScheme == INTERNET_SCHEME_HTTP;
+}
+
 void LineActivity::Touch() { last_ = std::chrono::steady_clock::now(); }
 
 bool LineActivity::SilentTooLong() const {
@@ -232,10 +239,10 @@ int32_t HttpExchange::Open(const std::wstring& url, const std::wstring& headers)
     return result;
 }
 
-int32_t HttpExchange::Send(const std::wstring& url, const std::wstring& headers) {
+int32_t HttpExchange::Send(const std::wstring& url, const std::wstring& headers, const std::wstring& proxyHeaders) {
     std::wstring address = url;
     for (int redirects = 0;; ++redirects) {
-        const int32_t result = Open(address, headers);
+        const int32_t result = Open(address, IsPlainHttp(address) ? headers + proxyHeaders : headers);
         if (result != RESULT_SUCCESS) {
             return result;
         }

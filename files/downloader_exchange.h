@@ -22,6 +22,9 @@
 #include "engine/main_progress.h"
 #include "files/proxy_route.h"
 
+// Whether `url` is a plain "http://" address.
+bool IsPlainHttp(const std::wstring& url);
+
 // Redirections followed before an attempt fails with ERROR_HTTP_REDIRECT_FAILED.
 constexpr int kMaxRedirects = 10;
 
@@ -48,10 +51,13 @@ public:
 
     // Sends GET `url` with the extra request `headers` ("Name: value\r\n"...)
     // and waits for the answer's headers, following up to kMaxRedirects
-    // redirections (each with the same headers). 0, RESULT_CONNECTION_FAILED
-    // after a silence, ERROR_HTTP_REDIRECT_FAILED, or WinINet's error. A
-    // second call drops the first answer.
-    int32_t Send(const std::wstring& url, const std::wstring& headers);
+    // redirections (each with the same headers). `proxyHeaders` go only with
+    // "http://" addresses: through a proxy an "https://" request travels in a
+    // tunnel to the server, which must never see the proxy's credentials.
+    // 0, RESULT_CONNECTION_FAILED after a silence, ERROR_HTTP_REDIRECT_FAILED,
+    // or WinINet's error. A second call drops the first answer.
+    int32_t Send(const std::wstring& url, const std::wstring& headers,
+                 const std::wstring& proxyHeaders = std::wstring());
 
     // The final answer's status code (0 when unknown) and one of its headers.
     DWORD Status() const;

@@ -74,10 +74,12 @@ int32_t SendPing(const std::wstring& url) {
     }
     LimitWaits(request.get());
     // Through a proxy that wants credentials, those a download gave it, else
-    // the stored ones: reports never ask.
+    // the stored ones: reports never ask. Only a plain "http://" report
+    // hands them to the proxy; an "https://" one would carry them through
+    // the tunnel to the service.
     const ProxyRoute route = RouteOf(url);
     std::optional<ProxyCredentials> known;
-    if (route.kind == ProxyRouteKind::Fixed) {
+    if (route.kind == ProxyRouteKind::Fixed && parts.nScheme == INTERNET_SCHEME_HTTP) {
         known = KnownProxyCredentials(route.proxy);
         if (!known) {
             known = StoredProxyCredentials(route.proxy);
