@@ -27,6 +27,7 @@ const OwnResult kOwnResults[] = {
     {RESULT_DOCUMENT_DAMAGED, "RESULT_DOCUMENT_DAMAGED", L"the document is damaged"},
     {RESULT_DOCUMENT_MISSING, "RESULT_DOCUMENT_MISSING", L"the document is missing"},
     {RESULT_CONNECTION_FAILED, "RESULT_CONNECTION_FAILED", L"no Internet connection"},
+    {RESULT_PROXY_CREDENTIALS, "RESULT_PROXY_CREDENTIALS", L"the proxy wants credentials"},
 };
 
 const OwnResult* FindOwnResult(int32_t code) {

@@ -33,6 +33,9 @@ constexpr int32_t RESULT_DOCUMENT_DAMAGED = -12;
 // A script document that is not there.
 constexpr int32_t RESULT_DOCUMENT_MISSING = -13;
 constexpr int32_t RESULT_CONNECTION_FAILED = -16;
+// The proxy of the system's Internet settings answered 407 and no
+// credentials it accepts were at hand.
+constexpr int32_t RESULT_PROXY_CREDENTIALS = -17;
 
 // The calling thread's last system error (GetLastError) as a result code.
 int32_t LastErrorResult();

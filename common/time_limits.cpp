@@ -16,15 +16,17 @@ struct LimitEntry {
     std::chrono::milliseconds real;
 };
 
-constexpr std::array<LimitEntry, 4> kLimits = {{
+constexpr std::array<LimitEntry, 5> kLimits = {{
     {L"download_silence", std::chrono::seconds(20)},
     {L"retry_pause", std::chrono::seconds(1)},
     {L"report_exchange", std::chrono::seconds(10)},
     {L"process_end", std::chrono::seconds(3)},
+    {L"retry_after_longest", std::chrono::seconds(60)},
 }};
 
 std::array<std::atomic<int64_t>, kLimits.size()> g_lengths = {
-    kLimits[0].real.count(), kLimits[1].real.count(), kLimits[2].real.count(), kLimits[3].real.count()};
+    kLimits[0].real.count(), kLimits[1].real.count(), kLimits[2].real.count(), kLimits[3].real.count(),
+    kLimits[4].real.count()};
 
 std::atomic<int64_t>& Length(TimeLimit limit) { return g_lengths[static_cast<size_t>(limit)]; }
 

@@ -16,6 +16,7 @@ enum class TimeLimit {
     RetryPause,       // 1 s between the attempts of a download
     ReportExchange,   // 10 s each for a report's connect, send and receive
     ProcessEnd,       // 3 s for processes to end when no valid wait was given
+    RetryAfterLongest,  // 60 s: the longest Retry-After of a busy server that is waited for
 };
 
 // The limit in force: the real one, or a test's.

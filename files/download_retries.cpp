@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <wininet.h>
+
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 #include "common/result_codes.h"
@@ -45,6 +49,55 @@ RetryAnswer AskRetry() {
     return question ? question() : AskWithMessageBox();
 }
 
+OtherAddresses& InstalledAddresses() {
+    static OtherAddresses others;
+    return others;
+}
+
+std::vector<std::wstring> AddressesOf(const std::wstring& src) {
+    OtherAddresses others;
+    {
+        std::lock_guard<std::mutex> guard(g_questionLock);
+        others = InstalledAddresses();
+    }
+    std::vector<std::wstring> addresses{src};
+    if (others) {
+        for (const std::wstring& other : others(src)) {
+            addresses.push_back(other);
+        }
+    }
+    return addresses;
+}
+
+// A failure of the server at that address, which another may not share.
+bool ServerDidNotServe(int32_t result, const AttemptAnswer& answer) {
+    switch (result) {
+        case RESULT_CONNECTION_FAILED:
+        case ERROR_INTERNET_CANNOT_CONNECT:
+        case ERROR_INTERNET_TIMEOUT:
+        case ERROR_INTERNET_NAME_NOT_RESOLVED:
+        case ERROR_INTERNET_CONNECTION_ABORTED:
+        case ERROR_INTERNET_CONNECTION_RESET:
+        case ERROR_HTTP_INVALID_SERVER_RESPONSE:
+            return true;
+        case RESULT_DOWNLOAD_REFUSED:
+            return answer.status >= 500;
+        default:
+            return false;
+    }
+}
+
+// The pause before the next attempt: the usual one, or what a busy server
+// asked for, within the longest wait.
+DWORD PauseAfter(const AttemptAnswer& answer) {
+    std::chrono::milliseconds pause = LimitOf(TimeLimit::RetryPause);
+    if (answer.retryAfter) {
+        pause = std::max(pause, std::min<std::chrono::milliseconds>(*answer.retryAfter,
+                                                                    LimitOf(TimeLimit::RetryAfterLongest)));
+    }
+    return static_cast<DWORD>(pause.count());
+}
+
 DownloadReports& InstalledReports() {
     static DownloadReports reports;
     return reports;
@@ -62,8 +115,7 @@ void Send(std::function<void()> DownloadReports::*report) {
 }
 
 // Sleeps in short slices so that the user's abort is not kept waiting.
-void PauseUnlessAborted(ProgressLevel& level) {
-    const auto pause = static_cast<DWORD>(LimitOf(TimeLimit::RetryPause).count());
+void PauseUnlessAborted(ProgressLevel& level, DWORD pause) {
     for (DWORD waited = 0; waited < pause; waited += kAbortCheckMs) {
         RaisePendingAbort(level);
         Sleep(pause - waited < kAbortCheckMs ? pause - waited : kAbortCheckMs);
@@ -82,6 +134,11 @@ void SetRetryQuestion(RetryQuestion question) {
     InstalledQuestion() = std::move(question);
 }
 
+void SetOtherAddresses(OtherAddresses others) {
+    std::lock_guard<std::mutex> guard(g_questionLock);
+    InstalledAddresses() = std::move(others);
+}
+
 void SetDownloadReports(DownloadReports reports) {
     std::lock_guard<std::mutex> guard(g_questionLock);
     InstalledReports() = std::move(reports);
@@ -92,23 +149,46 @@ int32_t DownloadWithRetries(const std::wstring& src, const std::wstring& dst, Pr
     if (!sha256.empty() && !IsSha256Text(sha256)) {
         return RESULT_ATTRIBUTE_NOT_SUPPORTED;
     }
+    const std::vector<std::wstring> addresses = AddressesOf(src);
     int32_t attempts = 0;
     int32_t result = RESULT_SUCCESS;
     // What the attempts so far kept of the body: the next one, in this series
     // or after a Retry, asks only for the rest.
     PartialDownload partial;
-    for (;;) {
+    AttemptAnswer answer;
+    const auto series = [&](const std::wstring& address) {
+        // The same file at another address: If-Range lets its server decide
+        // whether the kept bytes are still its file's.
+        if (!partial.url.empty()) {
+            partial.url = address;
+        }
         for (int i = 0; i < kAttemptsPerSeries; ++i) {
             if (i > 0) {
-                PauseUnlessAborted(level);
+                PauseUnlessAborted(level, PauseAfter(answer));
             }
-            result = DownloadWithProgress(dst, level, src, sha256, &partial);
+            answer = AttemptAnswer();
+            result = DownloadWithProgress(dst, level, address, sha256, &partial, &answer);
             ++attempts;
             AddTagNote(L"attempt " + std::to_wstring(attempts) + L": " + std::to_wstring(level.Done()) +
                        L" bytes, result " + std::to_wstring(result));
             if (counting.enabled) {
                 StoreAttemptCount(counting.selector, attempts);
             }
+            // Another attempt cannot bring credentials the proxy wants.
+            if (result == RESULT_SUCCESS || result == RESULT_PROXY_CREDENTIALS) {
+                return;
+            }
+        }
+    };
+    for (;;) {
+        for (size_t at = 0; at < addresses.size(); ++at) {
+            if (at > 0) {
+                if (!ServerDidNotServe(result, answer)) {
+                    break;
+                }
+                PauseUnlessAborted(level, PauseAfter(AttemptAnswer()));
+            }
+            series(addresses[at]);
             if (result == RESULT_SUCCESS) {
                 break;
             }
@@ -125,7 +205,7 @@ int32_t DownloadWithRetries(const std::wstring& src, const std::wstring& dst, Pr
             StoreAttemptCount(L"rr", ++g_retryCount);
         }
         Send(&DownloadReports::retry);
-        PauseUnlessAborted(level);
+        PauseUnlessAborted(level, PauseAfter(answer));
     }
     if (counting.enabled) {
         StoreAttemptCount(counting.selector, attempts);

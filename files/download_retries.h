@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/main_progress.h"
 
@@ -32,6 +33,15 @@ struct DownloadReports {
 // Installs the reports for the whole process.
 void SetDownloadReports(DownloadReports reports);
 
+// Other addresses of the same file, tried in order after a series failed at
+// one because its server did not serve (a refused connection, silence, a
+// 5xx answer). The application names the build's further service
+// addresses; unset, there are none.
+using OtherAddresses = std::function<std::vector<std::wstring>(const std::wstring& url)>;
+
+// Installs them for the whole process.
+void SetOtherAddresses(OtherAddresses others);
+
 // How a download's attempts reach the statistics counters.
 struct AttemptCounting {
     // downloadfile counts (attempts, and the user's retries under "rr");
@@ -43,6 +53,11 @@ struct AttemptCounting {
 
 // Downloads `src` (an "http://" or "https://" address) to `dst` until an
 // attempt succeeds or the user cancels; returns the last attempt's result.
+// A series whose server did not serve goes on at the next of the other
+// addresses before the user is asked; a body kept from one address is
+// continued at another only when that one's answer carries the same
+// validator (If-Range). A 503's Retry-After stretches the pause before the
+// next attempt, up to TimeLimit::RetryAfterLongest.
 // A `sha256` that is not empty must be 64 hexadecimal digits (else
 // RESULT_ATTRIBUTE_NOT_SUPPORTED and no attempt). Sends the retry report on
 // Retry and the cancel report on Cancel. The user's abort is thrown.

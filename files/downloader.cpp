@@ -13,6 +13,7 @@
 #include "files/folder_operations.h"
 #include "files/path_functions.h"
 #include "files/private_level.h"
+#include "files/proxy_credentials.h"
 #include "files/safe_names.h"
 #include "files/sha256_digest.h"
 
@@ -121,12 +122,60 @@ int32_t MoveToKeptEnd(HANDLE file, int64_t kept) {
     return RESULT_SUCCESS;
 }
 
+// The proxy's name for its credentials: a fixed proxy's "host:port"; an
+// automatic configuration does not tell which proxy it chose.
+std::wstring ProxyName(const ProxyRoute& route) {
+    return route.kind == ProxyRouteKind::Fixed ? route.proxy : std::wstring(L"proxy");
+}
+
+// Sends the request and answers a proxy's 407 with credentials, repeating
+// the request within the same attempt. Wine's WinINet takes no proxy
+// credentials through its options, so they travel as a header of our own.
+int32_t SendPastProxy(HttpExchange& exchange, const ProxyRoute& route, const std::wstring& url,
+                      const std::wstring& headers) {
+    // What worked before goes with the first request: no 407 round trip.
+    const std::optional<ProxyCredentials> known = KnownProxyCredentials(ProxyName(route));
+    int32_t result = exchange.Send(url, headers, known ? ProxyAuthorizationHeader(*known) : std::wstring());
+    for (int refusals = known ? 1 : 0;
+         result == RESULT_SUCCESS && exchange.Status() == HTTP_STATUS_PROXY_AUTH_REQ; ++refusals) {
+        if (!IsPlainHttp(url)) {
+            return RESULT_PROXY_CREDENTIALS;  // see HttpExchange::Send
+        }
+        const std::optional<ProxyCredentials> credentials = ProxyCredentialsFor(ProxyName(route), refusals);
+        if (!credentials) {
+            OutputDebugStringW((L"Download: the proxy " + ProxyName(route) + L" wants credentials\n").c_str());
+            return RESULT_PROXY_CREDENTIALS;
+        }
+        result = exchange.Send(url, headers, ProxyAuthorizationHeader(*credentials));
+        if (result == RESULT_SUCCESS && exchange.Status() != HTTP_STATUS_PROXY_AUTH_REQ) {
+            RememberProxyCredentials(ProxyName(route), *credentials);
+        }
+    }
+    return result;
+}
+
 // Everything between the connectivity test and the replacement of the old
 // file; every handle it opens is closed when it returns.
+// What the retry loop learns from an answer: its status and a 503's
+// Retry-After in seconds.
+AttemptAnswer NoteAnswer(const HttpExchange& exchange, DWORD status) {
+    AttemptAnswer noted{status, std::nullopt};
+    if (status == HTTP_STATUS_SERVICE_UNAVAIL) {
+        if (const std::optional<std::wstring> after = exchange.Header(HTTP_QUERY_RETRY_AFTER)) {
+            // Digits only, as a length is read.
+            if (const std::optional<int64_t> seconds = ParseContentLength(*after)) {
+                noted.retryAfter = std::chrono::seconds(std::min<int64_t>(*seconds, INT32_MAX));
+            }
+        }
+    }
+    return noted;
+}
+
 int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstring& dst, const std::wstring& sha256,
-              PartialDownload& partial) {
+              PartialDownload& partial, AttemptAnswer& noted) {
     LineActivity activity;
-    int32_t result = CheckConnection(url, progress, activity);
+    const ProxyRoute route = RouteOf(url);
+    int32_t result = CheckConnection(url, route, progress, activity);
     if (result != RESULT_SUCCESS) {
         return result;
     }
@@ -138,12 +187,13 @@ int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstri
     // A request for the rest of the kept body; when its answer cannot be
     // used, one for the whole file.
     for (bool askRange = partial.CanResume(url);; askRange = false) {
-        result = exchange.Send(url, askRange ? partial.RangeHeaders() : std::wstring());
+        result = SendPastProxy(exchange, route, url, askRange ? partial.RangeHeaders() : std::wstring());
         if (result != RESULT_SUCCESS) {
             return result;
         }
         answer = ReadAnswerHeaders(exchange);
         AddTagNote(L"HTTP " + std::to_wstring(answer.status));
+        noted = NoteAnswer(exchange, answer.status);
         target = NameTarget(dst, exchange, progress);
         temporary = EnsureTrailingSeparator(target.folder) + target.name + kTemporarySuffix;
         if (!askRange) {
@@ -275,7 +325,7 @@ int32_t Fetch(const std::wstring& url, ProgressLevel& progress, const std::wstri
 }  // namespace
 
 int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std::wstring& url,
-                     const std::wstring& sha256, PartialDownload* partial) {
+                     const std::wstring& sha256, PartialDownload* partial, AttemptAnswer* answer) {
     if (url.empty()) {
         return RESULT_SUCCESS;
     }
@@ -285,13 +335,17 @@ int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std
         progress.SetTargetPath(dst);
     }
     PartialDownload single;
+    AttemptAnswer noted;
     int32_t result = RESULT_SUCCESS;
     try {
-        result = Fetch(url, progress, dst, sha256, partial != nullptr ? *partial : single);
+        result = Fetch(url, progress, dst, sha256, partial != nullptr ? *partial : single, noted);
     } catch (int) {
         // The user's abort, raised by a progress report or a wait: every
         // handle is closed by now.
         result = RESULT_ABORTED;
+    }
+    if (answer != nullptr) {
+        *answer = noted;
     }
     OutputDebugStringW(L"IODownloadFileHlp 7\n");
     {
@@ -307,7 +361,7 @@ int32_t DownloadFile(const std::wstring& dst, ProgressLevel& progress, const std
 }
 
 int32_t DownloadWithProgress(const std::wstring& dst, ProgressLevel& progress, const std::wstring& url,
-                             const std::wstring& sha256, PartialDownload* partial) {
+                             const std::wstring& sha256, PartialDownload* partial, AttemptAnswer* answer) {
     progress.Reset();
     {
         std::lock_guard<RecursiveLock> guard(progress.Lock());
@@ -315,7 +369,7 @@ int32_t DownloadWithProgress(const std::wstring& dst, ProgressLevel& progress, c
         progress.Describe(ACTION_DOWNLOAD, {name});
         progress.SetState(1);
     }
-    const int32_t result = DownloadFile(dst, progress, url, sha256, partial);
+    const int32_t result = DownloadFile(dst, progress, url, sha256, partial, answer);
     progress.SetState(0);
     return result;
 }

@@ -164,6 +164,13 @@ std::optional<std::wstring> RedirectTarget(const std::wstring& base, const std::
 
 }  // namespace
 
+bool IsPlainHttp(const std::wstring& url) {
+    URL_COMPONENTSW parts{};
+    parts.dwStructSize = sizeof(parts);
+    return InternetCrackUrlW(url.c_str(), static_cast<DWORD>(url.size()), 0, &parts) &&
+           parts.nScheme == INTERNET_SCHEME_HTTP;
+}
+
 void LineActivity::Touch() { last_ = std::chrono::steady_clock::now(); }
 
 bool LineActivity::SilentTooLong() const {
@@ -232,10 +239,10 @@ int32_t HttpExchange::Open(const std::wstring& url, const std::wstring& headers)
     return result;
 }
 
-int32_t HttpExchange::Send(const std::wstring& url, const std::wstring& headers) {
+int32_t HttpExchange::Send(const std::wstring& url, const std::wstring& headers, const std::wstring& proxyHeaders) {
     std::wstring address = url;
     for (int redirects = 0;; ++redirects) {
-        const int32_t result = Open(address, headers);
+        const int32_t result = Open(address, IsPlainHttp(address) ? headers + proxyHeaders : headers);
         if (result != RESULT_SUCCESS) {
             return result;
         }
@@ -321,14 +328,18 @@ int32_t HttpExchange::Read(void* buffer, DWORD size, DWORD& read) {
     }
 }
 
-int32_t CheckConnection(const std::wstring& url, ProgressLevel& progress, LineActivity& activity) {
+int32_t CheckConnection(const std::wstring& url, const ProxyRoute& route, ProgressLevel& progress,
+                        LineActivity& activity) {
+    if (route.kind == ProxyRouteKind::Automatic) {
+        return RESULT_SUCCESS;
+    }
     struct Check {
         std::wstring url;
         UniqueHandle done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
         std::atomic<bool> connected{false};
     };
     auto check = std::make_shared<Check>();
-    check->url = url;
+    check->url = route.kind == ProxyRouteKind::Fixed ? L"http://" + route.proxy + L"/" : url;
     if (!check->done) {
         return LastErrorResult();
     }

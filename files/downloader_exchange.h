@@ -20,6 +20,10 @@
 #include "common/internet_handle.h"
 #include "common/time_limits.h"
 #include "engine/main_progress.h"
+#include "files/proxy_route.h"
+
+// Whether `url` is a plain "http://" address.
+bool IsPlainHttp(const std::wstring& url);
 
 // Redirections followed before an attempt fails with ERROR_HTTP_REDIRECT_FAILED.
 constexpr int kMaxRedirects = 10;
@@ -47,10 +51,13 @@ public:
 
     // Sends GET `url` with the extra request `headers` ("Name: value\r\n"...)
     // and waits for the answer's headers, following up to kMaxRedirects
-    // redirections (each with the same headers). 0, RESULT_CONNECTION_FAILED
-    // after a silence, ERROR_HTTP_REDIRECT_FAILED, or WinINet's error. A
-    // second call drops the first answer.
-    int32_t Send(const std::wstring& url, const std::wstring& headers);
+    // redirections (each with the same headers). `proxyHeaders` go only with
+    // "http://" addresses: through a proxy an "https://" request travels in a
+    // tunnel to the server, which must never see the proxy's credentials.
+    // 0, RESULT_CONNECTION_FAILED after a silence, ERROR_HTTP_REDIRECT_FAILED,
+    // or WinINet's error. A second call drops the first answer.
+    int32_t Send(const std::wstring& url, const std::wstring& headers,
+                 const std::wstring& proxyHeaders = std::wstring());
 
     // The final answer's status code (0 when unknown) and one of its headers.
     DWORD Status() const;
@@ -74,9 +81,14 @@ private:
     std::shared_ptr<AsyncCall> call_;
 };
 
+// The connectivity test of `url` reached by `route`: whether the address's
+// host answers, or, through a fixed proxy, whether the proxy does (a
+// network reached only through its proxy refuses direct connections). Under
+// an automatic configuration only the request knows its way, so it decides.
 // InternetCheckConnectionW with the silence limit: the check has no time
 // limit of its own (a stopped line holds it for minutes), so it runs on a
 // thread of its own that is left to end by itself when the limit passes.
 // 0, RESULT_CONNECTION_FAILED, or RESULT_GENERAL_ERROR when no thread could
 // be started.
-int32_t CheckConnection(const std::wstring& url, ProgressLevel& progress, LineActivity& activity);
+int32_t CheckConnection(const std::wstring& url, const ProxyRoute& route, ProgressLevel& progress,
+                        LineActivity& activity);

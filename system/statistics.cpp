@@ -9,6 +9,8 @@
 #include "common/time_limits.h"
 #include "engine/run_values.h"
 #include "files/download_retries.h"
+#include "files/proxy_credentials.h"
+#include "files/proxy_route.h"
 #include "system/service_url.h"
 
 namespace {
@@ -71,7 +73,21 @@ int32_t SendPing(const std::wstring& url) {
         return LastErrorResult();
     }
     LimitWaits(request.get());
-    if (!HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0)) {
+    // Through a proxy that wants credentials, those a download gave it, else
+    // the stored ones: reports never ask. Only a plain "http://" report
+    // hands them to the proxy; an "https://" one would carry them through
+    // the tunnel to the service.
+    const ProxyRoute route = RouteOf(url);
+    std::optional<ProxyCredentials> known;
+    if (route.kind == ProxyRouteKind::Fixed && parts.nScheme == INTERNET_SCHEME_HTTP) {
+        known = KnownProxyCredentials(route.proxy);
+        if (!known) {
+            known = StoredProxyCredentials(route.proxy);
+        }
+    }
+    const std::wstring headers = known ? ProxyAuthorizationHeader(*known) : std::wstring();
+    if (!HttpSendRequestW(request.get(), headers.empty() ? nullptr : headers.c_str(), static_cast<DWORD>(headers.size()),
+                          nullptr, 0)) {
         return LastErrorResult();
     }
     return 0;

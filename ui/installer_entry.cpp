@@ -9,12 +9,16 @@
 #include "app/previous_installation.h"
 #include "app/silent_run.h"
 #include "app/unfinished_uninstall.h"
+#include "files/download_retries.h"
 #include "files/folder_operations.h"
+#include "files/proxy_credentials.h"
 #include "files/own_paths.h"
 #include "system/com_apartment.h"
 #include "system/elevation.h"
+#include "system/service_url.h"
 #include "system/statistics.h"
 #include "ui/installer_main_window.h"
+#include "ui/proxy_credential_dialog.h"
 #include "ui/screen_registerer.h"
 #include "ui/title_screen.h"
 #include "ui/uninstall_progress_screen.h"
@@ -34,6 +38,7 @@ int RunInstaller(HINSTANCE instance) {
     ConnectDownloadReports();
     // Every run leaves a log: support has nothing else to read.
     OpenInstallLog(switches.logFile);
+    SetOtherAddresses(OtherServiceAddresses);
     InstallLog& log = GetInstallLog();
     const bool uninstall = IsUninstallCommandLine(GetCommandLineW());
     log.Write(std::wstring(L"Zanvo Archiver Setup: ") + (uninstall ? L"uninstall" : L"install") +
@@ -51,6 +56,7 @@ int RunInstaller(HINSTANCE instance) {
         StartComForThread();
         return uninstall ? RunSilentUninstall(UninstallScriptArgument(GetCommandLineW())) : RunSilentInstall(switches);
     }
+    SetProxyCredentialQuestion(AskProxyCredentials);
     // Goes on with the rights it has when the user declines. Removing a copy
     // whose folder this user may change (his own per-user installation)
     // needs no rights, so he is not asked for any.

@@ -34,6 +34,8 @@ Tests steer the service through /_control/...:
                         N larger than the body gives a truncated body)
       location=L        a Location header
       delay=S           wait S seconds before the status line
+      busy=N[:S]        the first N answers are 503 "busy", with
+                        Retry-After: S when S is given
       header_drip=MS    send the status line and headers one byte every MS ms
       stall=S           after stall_after=B bytes of the body, send nothing
                         for S seconds, then the rest
@@ -219,6 +221,8 @@ class Route:
         self.length = one("length", "auto")
         self.location = one("location")
         self.delay = float(one("delay", "0"))
+        busy = one("busy")
+        self.busy = busy.split(":") if busy else None
         self.header_drip = float(one("header_drip", "0")) / 1000.0
         self.stall = float(one("stall", "0"))
         self.stall_after = int(one("stall_after", "0"))
@@ -359,6 +363,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def answer_entity(self, route, index):
         if route.delay:
             time.sleep(route.delay)
+        if route.busy and index < int(route.busy[0]):
+            headers = [("Content-Type", "text/plain"), ("Content-Length", "4"), ("Connection", "close")]
+            if len(route.busy) > 1:
+                headers.append(("Retry-After", route.busy[1]))
+            self.record[0] = 503
+            self.write_head(503, headers)
+            self.wfile.write(b"busy")
+            return
         entity = route.entity
         status, first, end = 200, 0, entity.size
         if route.status == 200:

@@ -19,6 +19,7 @@
 #include "engine/followed_run.h"
 #include "engine/xml_processor.h"
 #include "files/download_retries.h"
+#include "system/service_url.h"
 #include "system/statistics.h"
 
 namespace {
@@ -89,6 +90,7 @@ int wmain(int argc, wchar_t** argv) {
 
     SetRetryQuestion(AskOnConsole);
     ConnectDownloadReports();
+    SetOtherAddresses(OtherServiceAddresses);
     CXMLProcessor processor(ActionTags());
     RunFollowingStatus(
         processor,
