@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "app/localizer.h"
 #include "files/path_functions.h"
 
 namespace {
@@ -40,6 +41,7 @@ const wchar_t kSwitchesHelpText[] =
     L"Installing:\n"
     L"    installer.exe [/silent] [/dir=FOLDER]\n"
     L"        [/noext] [/noassoc] [/nostats] [/log=FILE]\n"
+    L"        [/lang=CODE]\n"
     L"Uninstalling:\n"
     L"    installer.exe FOLDER\\uninstall.xml\n"
     L"        [/noask] [/silent] [/log=FILE]\n"
@@ -52,6 +54,8 @@ const wchar_t kSwitchesHelpText[] =
     L"/nostats - with /silent: the product sends no\n"
     L"    usage statistics\n"
     L"/log=FILE - append what is done to FILE\n"
+    L"/lang=CODE - show and install this language\n"
+    L"    (en, de, fr, ja, ar, pt_br, zh, ...)\n"
     L"/noask - uninstall without waiting for a click\n"
     L"/? - this help\n"
     L"\n"
@@ -87,6 +91,12 @@ InstallerSwitches ParseInstallerSwitches(const wchar_t* commandLine) {
             }
         } else if (ReadValueSwitch(argument, L"/log=", value)) {
             switches.logFile = value;
+        } else if (ReadValueSwitch(argument, L"/lang=", value)) {
+            if (Localizer::Instance().FindLanguage(value) >= 0) {
+                switches.language = value;
+            } else if (switches.badArgument.empty()) {
+                switches.badArgument = argument;
+            }
         } else if (EqualsNoCase(argument, L"/noask") || argument == L"-nostat" ||
                    argument.compare(0, 5, L"/env ") == 0 || (i == 1 && argument.find(L"uninstall.xml") != std::wstring::npos)) {
             // The installer's own arguments.

@@ -2,7 +2,10 @@
 
 #include "resources/resource_ids.h"
 #include "ui/control_font.h"
+#include "ui/accessible_control.h"
 #include "ui/dialog_text.h"
+#include "ui/right_to_left.h"
+#include "ui/screen_colours.h"
 
 namespace {
 
@@ -35,6 +38,9 @@ void InitLicenseDialog(HWND dialog) {
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
     gEditProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReadOnlyEditProc)));
+    SetAccessibleName(edit, LookupText(L"IDC_TEXT_SCREEN_HEADER_LICENSE"));
+    ExposeToScreenReaders(dialog);
+    KeepPicturesUnmirrored(dialog);
 }
 
 INT_PTR CALLBACK LicenseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -57,9 +63,13 @@ INT_PTR CALLBACK LicenseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
             const auto dc = reinterpret_cast<HDC>(wParam);
             RECT area;
             GetClientRect(control, &area);
-            FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-            SetBkColor(dc, RGB(255, 255, 255));
-            return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+            // The strip beside it is SS_WHITERECT, which is the system's window colour.
+            SetDCBrushColor(dc, HeaderColour());
+            const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+            FillRect(dc, &area, brush);
+            SetBkColor(dc, HeaderColour());
+            SetTextColor(dc, TextColour());
+            return reinterpret_cast<INT_PTR>(brush);
         }
         default:
             return FALSE;

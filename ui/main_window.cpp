@@ -5,6 +5,7 @@
 #include "common/text_conversion.h"
 #include "resources/resource_ids.h"
 #include "ui/dialog_text.h"
+#include "ui/right_to_left.h"
 #include "ui/screen_base.h"
 #include "ui/screen_registerer.h"
 #include "ui/tray_icon.h"
@@ -157,7 +158,7 @@ void MainWindow::Abort(bool forced) {
     }
     const bool confirmed = !confirmAbort_ || MessageBoxW(window_, LookupText(L"ABORT_CONFIRMATION"),
                                                          LookupText(L"APPLICATION_NAME"),
-                                                         MB_YESNO | MB_ICONWARNING) == IDYES;
+                                                         MB_YESNO | MB_ICONWARNING | MessageBoxReadingOrder()) == IDYES;
     if (!confirmed) {
         return;
     }

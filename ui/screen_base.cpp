@@ -1,6 +1,9 @@
 #include "ui/screen_base.h"
 
+#include "ui/accessible_control.h"
 #include "ui/dialog_text.h"
+#include "ui/right_to_left.h"
+#include "ui/screen_colours.h"
 
 int32_t NextButtonId = -1;
 int32_t BackButtonId = -1;
@@ -116,6 +119,8 @@ INT_PTR CALLBACK ScreenBase::DialogProc(HWND dialog, UINT message, WPARAM wParam
         screen->window_ = dialog;
         TranslateDialog(dialog);
         screen->OnInit(dialog);
+        ExposeToScreenReaders(dialog);
+        KeepPicturesUnmirrored(dialog);
         return FALSE;
     }
     auto* screen = reinterpret_cast<ScreenBase*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
@@ -176,8 +181,10 @@ INT_PTR ScreenBase::HandleCommand(WPARAM wParam) {
 INT_PTR ScreenBase::HandleStaticColor(HDC dc, HWND control) {
     HBRUSH brush = nullptr;
     if (FindControlBrush(GetDlgCtrlID(control), &brush)) {
+        SetTextColor(dc, TextColour());
         return reinterpret_cast<INT_PTR>(brush == kScreenBackgroundBrush ? background_ : brush);
     }
     SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColour());
     return reinterpret_cast<INT_PTR>(background_ ? background_ : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
 }
