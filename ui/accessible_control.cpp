@@ -16,8 +16,9 @@ std::wstring ClassName(HWND control) {
     return name;
 }
 
-// "&Cancel" is read "Cancel", "A && B" is read "A & B".
-std::wstring WithoutMnemonics(const std::wstring& text) {
+// "&Cancel" is read "Cancel", "A && B" "A & B"; the blanks that place a
+// text beside another are not read.
+std::wstring Readable(const std::wstring& text) {
     std::wstring plain;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == L'&' && i + 1 < text.size()) {
@@ -25,7 +26,9 @@ std::wstring WithoutMnemonics(const std::wstring& text) {
         }
         plain += text[i];
     }
-    return plain;
+    const size_t first = plain.find_first_not_of(L" \t\r\n");
+    const size_t last = plain.find_last_not_of(L" \t\r\n");
+    return first == std::wstring::npos ? std::wstring() : plain.substr(first, last - first + 1);
 }
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
@@ -223,7 +226,7 @@ std::wstring AccessibleName(HWND control) {
     const int length = GetWindowTextLengthW(control);
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), length + 1)));
-    return WithoutMnemonics(text);
+    return Readable(text);
 }
 
 long AccessibleRole(HWND control) {

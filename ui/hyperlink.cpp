@@ -46,10 +46,7 @@ BOOL MakeHyperlink(HWND control, COLORREF colour, bool italic) {
     SetWindowLongPtrW(control, GWL_STYLE, GetWindowLongPtrW(control, GWL_STYLE) | SS_NOTIFY | WS_TABSTOP);
     SetPropW(control, kLink, reinterpret_cast<HANDLE>(1));
     Subclass(control, HyperlinkProc);
-    LOGFONTW font = ControlFont(control);
-    font.lfItalic = italic ? TRUE : FALSE;
-    font.lfUnderline = FALSE;
-    SetControlFont(control, font);
+    SetItalicFont(control, italic);
     SetTextColorProperty(control, colour);
     return TRUE;
 }

@@ -5,6 +5,7 @@
 #include "ui/accessible_control.h"
 #include "ui/dialog_text.h"
 #include "ui/right_to_left.h"
+#include "ui/scaled_artwork.h"
 #include "ui/screen_colours.h"
 
 namespace {
@@ -41,6 +42,7 @@ void InitLicenseDialog(HWND dialog) {
     SetAccessibleName(edit, LookupText(L"IDC_TEXT_SCREEN_HEADER_LICENSE"));
     ExposeToScreenReaders(dialog);
     KeepPicturesUnmirrored(dialog);
+    ShowArtworkAtDpi(dialog, WindowDpi(dialog));
 }
 
 INT_PTR CALLBACK LicenseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -55,6 +57,14 @@ INT_PTR CALLBACK LicenseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
                 EndDialog(dialog, 0);
             }
             return TRUE;
+        case WM_DPICHANGED: {
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(dialog, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            ShowArtworkAtDpi(dialog, WindowDpi(dialog));
+            RemakeControlFonts(dialog);
+            return TRUE;
+        }
         case WM_CTLCOLORSTATIC: {
             const auto control = reinterpret_cast<HWND>(lParam);
             if (GetDlgCtrlID(control) != IDC_LICENSE_HEADER) {

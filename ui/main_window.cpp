@@ -244,6 +244,13 @@ INT_PTR MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         case WM_NEXTDLGCTL:
             return MoveFocusInScreen(wParam, lParam);
+        case WM_DPICHANGED: {
+            // Moved to a monitor of another scale: the size the system suggests for it.
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return FALSE;
+        }
         default:
             return FALSE;
     }

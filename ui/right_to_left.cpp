@@ -19,6 +19,18 @@ void KeepPicturesUnmirrored(HWND dialog) {
     }
 }
 
+void LetLongWordsWrap(HWND dialog) {
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+        const DWORD type = static_cast<DWORD>(style) & SS_TYPEMASK;
+        wchar_t kind[16] = {};
+        GetClassNameW(control, kind, 16);
+        if (_wcsicmp(kind, L"Static") == 0 && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT)) {
+            SetWindowLongPtrW(control, GWL_STYLE, style | SS_EDITCONTROL);
+        }
+    }
+}
+
 UINT MessageBoxReadingOrder() {
     return Localizer::Instance().CurrentIsRightToLeft() ? MB_RTLREADING | MB_RIGHT : 0;
 }

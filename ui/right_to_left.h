@@ -12,5 +12,9 @@ void ApplyReadingDirection();
 // their bitmaps as they are.
 void KeepPicturesUnmirrored(HWND dialog);
 
+// A word longer than its line (a script written without spaces, Thai)
+// wraps within the word instead of running past the control's edge.
+void LetLongWordsWrap(HWND dialog);
+
 // What a message box needs to read from right to left (0 otherwise).
 UINT MessageBoxReadingOrder();
