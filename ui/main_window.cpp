@@ -118,6 +118,12 @@ bool MainWindow::TranslateWizardKey(const MSG& message) {
         return false;
     }
     if (message.wParam == VK_RETURN) {
+        // A control that takes Enter itself (the licence link) keeps it.
+        MSG copy = message;
+        if (message.hwnd && (SendMessageW(message.hwnd, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&copy)) &
+                             DLGC_WANTMESSAGE) != 0) {
+            return false;
+        }
         const int id = FindDefaultButton(window_);
         if (id == 0 || !currentScreen_) {
             return false;

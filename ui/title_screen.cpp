@@ -243,9 +243,16 @@ void TitleScreen::OnCommand(uint16_t id) {
         case IDC_TITLE_NEXT:
             OnNext();
             break;
-        case IDC_TITLE_LICENSE_LINK:
+        case IDC_TITLE_LICENSE_LINK: {
+            // Back to where the person was: Install after a click, the link
+            // after Enter or Space on it.
+            HWND back = GetFocus();
             ShowLicenseDialog(Window());
+            if (back && IsChild(Window(), back) && IsWindowVisible(back)) {
+                SendMessageW(Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(back), TRUE);
+            }
             break;
+        }
         case IDC_TITLE_CHECK_EXTENSIONS:
             OnIntegrationCheckBox(id, state.shellExtensionsOption);
             break;
