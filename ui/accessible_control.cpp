@@ -5,6 +5,9 @@
 #include "ui/dialog_text.h"
 #include "ui/hyperlink.h"
 
+// IAccessible's id is named by __uuidof: the 64-bit import libraries of
+// oleacc and uuid both define IID_IAccessible, which the linker refuses.
+
 namespace {
 
 constexpr wchar_t kNameProperty[] = L"_Accessible_Name_";
@@ -47,7 +50,7 @@ public:
         if (!out) {
             return E_POINTER;
         }
-        if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+        if (id == IID_IUnknown || id == IID_IDispatch || id == __uuidof(IAccessible)) {
             *out = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -187,10 +190,10 @@ LRESULT CALLBACK AnswerAccessibilityQuery(HWND control, UINT message, WPARAM wPa
                                           DWORD_PTR) {
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
         IAccessible* standard = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
                                                 reinterpret_cast<void**>(&standard)))) {
             auto* own = new AccessibleControl(control, standard);
-            const LRESULT result = LresultFromObject(IID_IAccessible, wParam, own);
+            const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, own);
             own->Release();
             return result;
         }
