@@ -141,7 +141,9 @@ ScriptConditions EvaluateScriptConditions(const InstallerState& state) {
     ScriptConditions conditions;
     conditions.admin = facts.userIsAdmin;
     conditions.win64 = facts.win64;
-    conditions.win8 = facts.windowsMajor == 6 && facts.windowsMinor == 2;
+    // Windows 8 and every later one: the manifest names them all, so 8.1
+    // and 10 report their own versions instead of 6.2.
+    conditions.win8 = facts.windowsMajor > 6 || (facts.windowsMajor == 6 && facts.windowsMinor >= 2);
     conditions.profiles = IsUnderProfiles(destination, FolderPart(ToWide(GetGlobalParam(L"USERPROFILE"))));
     conditions.ext = state.shellExtensionsOption;
     conditions.assoc = state.associationsOption;

@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "app/localizer.h"
 #include "files/path_functions.h"
 
 namespace {
@@ -40,7 +41,7 @@ const wchar_t kSwitchesHelpText[] =
     L"Installing:\n"
     L"    installer.exe [/silent] [/allusers | /currentuser]\n"
     L"        [/dir=FOLDER] [/noext] [/noassoc] [/nostats]\n"
-    L"        [/log=FILE]\n"
+    L"        [/log=FILE] [/lang=CODE]\n"
     L"Uninstalling:\n"
     L"    installer.exe FOLDER\\uninstall.xml\n"
     L"        [/noask] [/silent] [/log=FILE]\n"
@@ -58,6 +59,8 @@ const wchar_t kSwitchesHelpText[] =
     L"    usage statistics\n"
     L"/log=FILE - append what is done to FILE (without it:\n"
     L"    %TEMP%\\Zanvo Archiver Setup DATE TIME.log)\n"
+    L"/lang=CODE - show and install this language\n"
+    L"    (en, de, fr, ja, ar, pt_br, zh, ...)\n"
     L"/noask - uninstall without waiting for a click\n"
     L"/? - this help\n"
     L"\n"
@@ -101,6 +104,12 @@ InstallerSwitches ParseInstallerSwitches(const wchar_t* commandLine) {
             }
         } else if (ReadValueSwitch(argument, L"/log=", value)) {
             switches.logFile = value;
+        } else if (ReadValueSwitch(argument, L"/lang=", value)) {
+            if (Localizer::Instance().FindLanguage(value) >= 0) {
+                switches.language = value;
+            } else if (switches.badArgument.empty()) {
+                switches.badArgument = argument;
+            }
         } else if (EqualsNoCase(argument, L"/noask") || argument == L"-nostat" ||
                    argument.compare(0, 5, L"/env ") == 0 || (i == 1 && argument.find(L"uninstall.xml") != std::wstring::npos)) {
             // The installer's own arguments.

@@ -19,6 +19,7 @@ struct InstallerSwitches {
     InstallScope scope = InstallScope::ByRights;
     std::wstring destination;     // /dir=FOLDER
     std::wstring logFile;         // /log=FILE
+    std::wstring language;        // /lang=CODE, a registered language code
     // The first argument that is none of the above nor one the installer
     // writes for itself; a silent run refuses to guess what it meant.
     std::wstring badArgument;

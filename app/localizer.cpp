@@ -1,5 +1,9 @@
 #include "app/localizer.h"
 
+#include <cctype>
+#include <cwctype>
+#include <string_view>
+
 #include "app/string_tables.h"
 
 namespace {
@@ -40,6 +44,16 @@ BOOL CALLBACK TranslateOneControl(HWND window, LPARAM param) {
     return TRUE;
 }
 
+const wchar_t* FindText(const Language& language, std::wstring_view key) {
+    for (int32_t i = 0; i < language.stringCount; ++i) {
+        const StringPair& pair = language.strings[i];
+        if (pair.key != nullptr && key == pair.key) {
+            return pair.text;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Localizer& Localizer::Instance() {
@@ -54,15 +68,40 @@ void Localizer::AddLanguage(const Language& language) {
     }
 }
 
-const wchar_t* Localizer::Lookup(std::wstring_view key) const {
-    if (currentLanguage_ < 0 || static_cast<size_t>(currentLanguage_) >= languages_.size()) {
-        return nullptr;
+void Localizer::SetCurrentLanguage(int32_t index) {
+    if (index >= 0 && static_cast<size_t>(index) < languages_.size()) {
+        currentLanguage_ = index;
     }
-    const Language& language = *languages_[currentLanguage_];
-    for (int32_t i = 0; i < language.stringCount; ++i) {
-        const StringPair& pair = language.strings[i];
-        if (pair.key != nullptr && key == pair.key) {
-            return pair.text;
+}
+
+int32_t Localizer::FindLanguage(std::wstring_view isoCode) const {
+    for (size_t i = 0; i < languages_.size(); ++i) {
+        const char* code = languages_[i]->isoCode;
+        size_t length = 0;
+        while (code[length] != '\0' && length < isoCode.size() &&
+               std::towlower(isoCode[length] == L'-' ? L'_' : isoCode[length]) ==
+                   static_cast<wchar_t>(std::tolower(static_cast<unsigned char>(code[length])))) {
+            ++length;
+        }
+        if (code[length] == '\0' && length == isoCode.size()) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+bool Localizer::CurrentIsRightToLeft() const {
+    const std::string_view code = LanguageCode(currentLanguage_);
+    return code == "ar" || code == "fa";
+}
+
+const wchar_t* Localizer::Lookup(std::wstring_view key) const {
+    for (int32_t index : {currentLanguage_, 0}) {
+        if (index < 0 || static_cast<size_t>(index) >= languages_.size()) {
+            continue;
+        }
+        if (const wchar_t* text = FindText(*languages_[index], key)) {
+            return text;
         }
     }
     return nullptr;

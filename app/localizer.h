@@ -18,12 +18,20 @@ public:
     // An empty localizer: no languages, so every lookup finds nothing.
     Localizer() = default;
 
-    // Appends a language; the first one added becomes the current language
-    // and stays it.
+    // Appends a language; the first one added becomes the current language.
     void AddLanguage(const Language& language);
 
+    // Makes the language at that index the current one; other indexes change nothing.
+    void SetCurrentLanguage(int32_t index);
+    // The index of the language with that code ("pt_br", "PT-BR": letter case
+    // and "-" for "_" do not matter), or -1.
+    int32_t FindLanguage(std::wstring_view isoCode) const;
+    // Arabic and Persian are written from right to left.
+    bool CurrentIsRightToLeft() const;
+
     // The current language's text for the key (exact, case-sensitive; the
-    // first pair wins), or null. There is no fallback language.
+    // first pair wins), else the first language's (English), or null: a
+    // table that lacks a key shows English rather than the bare key.
     const wchar_t* Lookup(std::wstring_view key) const;
 
     // The language code of the language at that index, "" for no language.

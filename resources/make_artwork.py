@@ -102,9 +102,16 @@ def text(word, x0, y0, cell, spacing):
     return inside
 
 
+SCALES = (100, 125, 150, 200)  # per cent; each picture is drawn for each
+
+
 class Picture:
-    def __init__(self, width, height, background):
-        self.width, self.height, self.background = width, height, background
+    """Shapes in the coordinates of the 100 % picture; scale draws them
+    anew at that many per cent, so a larger picture is as sharp."""
+    def __init__(self, width, height, background, scale=100):
+        self.scale = scale / 100.0
+        self.width, self.height = round(width * self.scale), round(height * self.scale)
+        self.background = background
         self.layers = []
 
     def add(self, inside, colour):
@@ -122,8 +129,8 @@ class Picture:
                 covered = 0
                 for sy in range(SAMPLES):
                     for sx in range(SAMPLES):
-                        x = px + (sx + 0.5) * step
-                        y = py + (sy + 0.5) * step
+                        x = (px + (sx + 0.5) * step) / self.scale
+                        y = (py + (sy + 0.5) * step) / self.scale
                         colour = None
                         for inside, paint in reversed(self.layers):
                             if inside(x, y):
@@ -213,8 +220,8 @@ def add_archive_box(picture, x0, y0, width, height):
     picture.add(difference(pull, hole), vertical_gradient(at(0, 0.76)[1], at(0, 0.96)[1], (236, 238, 244), (160, 166, 182)))
 
 
-def product_picture():
-    picture = Picture(117, 128, SCREEN_BACKGROUND)
+def product_picture(scale=100):
+    picture = Picture(117, 128, SCREEN_BACKGROUND, scale)
     picture.add(ellipse(58.5, 117, 46, 7), (214, 214, 222))
     add_archive_box(picture, 10, 12, 97, 104)
     return picture
@@ -226,8 +233,8 @@ def program_icon(size):
     return picture
 
 
-def maker_logo():
-    picture = Picture(150, 40, SCREEN_BACKGROUND)
+def maker_logo(scale=100):
+    picture = Picture(150, 40, SCREEN_BACKGROUND, scale)
     hexagon = [(19 + 15 * math.cos(a), 20 + 15 * math.sin(a))
                for a in (math.pi / 6 + k * math.pi / 3 for k in range(6))]
     picture.add(polygon(hexagon), vertical_gradient(5, 35, (248, 150, 52), (214, 92, 20)))
@@ -236,8 +243,8 @@ def maker_logo():
     return picture
 
 
-def license_header():
-    picture = Picture(60, 55, WHITE)
+def license_header(scale=100):
+    picture = Picture(60, 55, WHITE, scale)
     sheet = [(13, 5), (40, 5), (49, 14), (49, 51), (13, 51)]
     picture.add(polygon([(x + (1 if x > 30 else -1), y + (1 if y > 30 else -1)) for x, y in sheet]), (140, 146, 164))
     picture.add(polygon(sheet), (250, 250, 252))
@@ -402,12 +409,14 @@ def main():
         sys.exit("usage: make_artwork.py OUTPUT_FOLDER")
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    write_bmp(os.path.join(out, "product_picture.bmp"), product_picture().render())
-    write_bmp(os.path.join(out, "maker_logo.bmp"), maker_logo().render())
-    write_bmp(os.path.join(out, "license_header.bmp"), license_header().render())
+    for scale in SCALES:
+        suffix = "" if scale == 100 else "_%d" % scale
+        for name, draw in (("product_picture", product_picture), ("maker_logo", maker_logo),
+                           ("license_header", license_header)):
+            write_bmp(os.path.join(out, name + suffix + ".bmp"), draw(scale).render())
     for code, draw in FLAGS.items():
         write_bmp(os.path.join(out, "flag_%s.bmp" % code), draw().render())
-    write_ico(os.path.join(out, "product.ico"), [program_icon(size).render() for size in (48, 32, 16)])
+    write_ico(os.path.join(out, "product.ico"), [program_icon(size).render() for size in (64, 48, 40, 32, 24, 20, 16)])
 
 
 if __name__ == "__main__":

@@ -13,10 +13,13 @@
 #include "resources/resource_ids.h"
 #include "system/platform_facts.h"
 #include "system/program_launch.h"
+#include "ui/accessible_control.h"
 #include "ui/browser_host.h"
+#include "ui/dialog_text.h"
 #include "ui/finish_screen.h"
 #include "ui/main_window.h"
 #include "ui/progress_bar.h"
+#include "ui/screen_colours.h"
 #include "ui/screen_registerer.h"
 #include "ui/window_messages.h"
 
@@ -34,6 +37,13 @@ bool IsReportedNetworkError(const std::wstring& error) {
 
 }  // namespace
 
+void NameProgressControls(HWND dialog) {
+    // progress1, the whole run, is the lower bar; progress2 the current step.
+    SetAccessibleName(GetDlgItem(dialog, IDC_PROGRESS_BAR1), LookupText(L"IDC_TEXT_INSTALL_OVERALL"));
+    SetAccessibleName(GetDlgItem(dialog, IDC_PROGRESS_BAR2), LookupText(L"IDC_TEXT_SCREEN_HEADER_INSTALL_PROGRESS"));
+    SetAccessibleName(GetDlgItem(dialog, IDC_PROGRESS_BROWSER_HOST), LookupText(L"APPLICATION_NAME"));
+}
+
 InstallProgressScreen::InstallProgressScreen(MainWindow& owner) : Screen(owner, IDD_INSTALL_PROGRESS, "inpr") {
     const ScriptPaths paths = DefaultScriptPaths();
     installScriptPath_ = paths.install;
@@ -50,12 +60,13 @@ InstallProgressScreen::~InstallProgressScreen() {
 }
 
 void InstallProgressScreen::OnInit(HWND dialog) {
-    SetBackground(CreateSolidBrush(RGB(243, 243, 245)));
+    SetBackground(CreateSolidBrush(ScreenColour()));
     progressBar1_ = GetDlgItem(dialog, IDC_PROGRESS_BAR1);
     progressBar2_ = GetDlgItem(dialog, IDC_PROGRESS_BAR2);
     for (HWND bar : {progressBar1_, progressBar2_}) {
         SendMessageW(bar, PBM_SETRANGE, 0, MAKELPARAM(0, 1000));
     }
+    NameProgressControls(dialog);
     EmbedBrowser(GetDlgItem(dialog, IDC_PROGRESS_BROWSER_HOST));
     pages_.CheckFirstPage(dialog);
     if (!PreserveForUpdate()) {

@@ -12,6 +12,9 @@
 
 class CXMLProcessor;
 
+// What a screen reader calls the bars and the page, which have no text.
+void NameProgressControls(HWND dialog);
+
 class InstallProgressScreen : public Screen<InstallProgressScreen> {
 public:
     explicit InstallProgressScreen(MainWindow& owner);

@@ -6,6 +6,7 @@
 #include "app/install_log.h"
 #include "app/installer_state_loading.h"
 #include "app/installer_switches.h"
+#include "app/language_choice.h"
 #include "app/previous_installation.h"
 #include "app/silent_run.h"
 #include "app/unfinished_uninstall.h"
@@ -19,6 +20,7 @@
 #include "system/statistics.h"
 #include "ui/installer_main_window.h"
 #include "ui/proxy_credential_dialog.h"
+#include "ui/right_to_left.h"
 #include "ui/screen_registerer.h"
 #include "ui/title_screen.h"
 #include "ui/uninstall_progress_screen.h"
@@ -31,6 +33,9 @@ const wchar_t kSetupTitle[] = L"Zanvo Archiver Setup";
 
 int RunInstaller(HINSTANCE instance) {
     const InstallerSwitches switches = ParseInstallerSwitches(GetCommandLineW());
+    // Before any text is shown and before any script is written with its LANGUAGE.
+    SelectUserLanguage(switches.language);
+    ApplyReadingDirection();
     if (switches.help) {
         MessageBoxW(nullptr, kSwitchesHelpText, kSetupTitle, MB_OK | MB_ICONINFORMATION);
         return kExitSuccess;

@@ -2,7 +2,11 @@
 
 #include "resources/resource_ids.h"
 #include "ui/control_font.h"
+#include "ui/accessible_control.h"
 #include "ui/dialog_text.h"
+#include "ui/right_to_left.h"
+#include "ui/scaled_artwork.h"
+#include "ui/screen_colours.h"
 
 namespace {
 
@@ -35,6 +39,10 @@ void InitLicenseDialog(HWND dialog) {
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
     gEditProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ReadOnlyEditProc)));
+    SetAccessibleName(edit, LookupText(L"IDC_TEXT_SCREEN_HEADER_LICENSE"));
+    ExposeToScreenReaders(dialog);
+    KeepPicturesUnmirrored(dialog);
+    ShowArtworkAtDpi(dialog, WindowDpi(dialog));
 }
 
 INT_PTR CALLBACK LicenseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,6 +57,14 @@ INT_PTR CALLBACK LicenseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
                 EndDialog(dialog, 0);
             }
             return TRUE;
+        case WM_DPICHANGED: {
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(dialog, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            ShowArtworkAtDpi(dialog, WindowDpi(dialog));
+            RemakeControlFonts(dialog);
+            return TRUE;
+        }
         case WM_CTLCOLORSTATIC: {
             const auto control = reinterpret_cast<HWND>(lParam);
             if (GetDlgCtrlID(control) != IDC_LICENSE_HEADER) {
@@ -57,9 +73,13 @@ INT_PTR CALLBACK LicenseDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
             const auto dc = reinterpret_cast<HDC>(wParam);
             RECT area;
             GetClientRect(control, &area);
-            FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-            SetBkColor(dc, RGB(255, 255, 255));
-            return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
+            // The strip beside it is SS_WHITERECT, which is the system's window colour.
+            SetDCBrushColor(dc, HeaderColour());
+            const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+            FillRect(dc, &area, brush);
+            SetBkColor(dc, HeaderColour());
+            SetTextColor(dc, TextColour());
+            return reinterpret_cast<INT_PTR>(brush);
         }
         default:
             return FALSE;

@@ -5,6 +5,7 @@
 #include "common/text_conversion.h"
 #include "resources/resource_ids.h"
 #include "ui/dialog_text.h"
+#include "ui/right_to_left.h"
 #include "ui/screen_base.h"
 #include "ui/screen_registerer.h"
 #include "ui/tray_icon.h"
@@ -117,6 +118,12 @@ bool MainWindow::TranslateWizardKey(const MSG& message) {
         return false;
     }
     if (message.wParam == VK_RETURN) {
+        // A control that takes Enter itself (the licence link) keeps it.
+        MSG copy = message;
+        if (message.hwnd && (SendMessageW(message.hwnd, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&copy)) &
+                             DLGC_WANTMESSAGE) != 0) {
+            return false;
+        }
         const int id = FindDefaultButton(window_);
         if (id == 0 || !currentScreen_) {
             return false;
@@ -157,7 +164,7 @@ void MainWindow::Abort(bool forced) {
     }
     const bool confirmed = !confirmAbort_ || MessageBoxW(window_, LookupText(L"ABORT_CONFIRMATION"),
                                                          LookupText(L"APPLICATION_NAME"),
-                                                         MB_YESNO | MB_ICONWARNING) == IDYES;
+                                                         MB_YESNO | MB_ICONWARNING | MessageBoxReadingOrder()) == IDYES;
     if (!confirmed) {
         return;
     }
@@ -243,6 +250,13 @@ INT_PTR MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         case WM_NEXTDLGCTL:
             return MoveFocusInScreen(wParam, lParam);
+        case WM_DPICHANGED: {
+            // Moved to a monitor of another scale: the size the system suggests for it.
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return FALSE;
+        }
         default:
             return FALSE;
     }

@@ -1,6 +1,11 @@
 #include "ui/screen_base.h"
 
+#include "ui/accessible_control.h"
 #include "ui/dialog_text.h"
+#include "ui/control_font.h"
+#include "ui/right_to_left.h"
+#include "ui/scaled_artwork.h"
+#include "ui/screen_colours.h"
 
 int32_t NextButtonId = -1;
 int32_t BackButtonId = -1;
@@ -63,6 +68,10 @@ void ScreenBase::CreateDialogWindow(HINSTANCE instance, HWND parent) {
 
 namespace {
 
+// WM_DPICHANGED_AFTERPARENT of Windows 10 1703, which the program's build
+// target (Windows 7) does not name.
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
+
 // A control a person can work with from the keyboard: one that Tab stops
 // at, or a radio button of a group. The dialog manager may leave the focus
 // on a static picture or line once every such control went.
@@ -116,6 +125,10 @@ INT_PTR CALLBACK ScreenBase::DialogProc(HWND dialog, UINT message, WPARAM wParam
         screen->window_ = dialog;
         TranslateDialog(dialog);
         screen->OnInit(dialog);
+        ExposeToScreenReaders(dialog);
+        KeepPicturesUnmirrored(dialog);
+        LetLongWordsWrap(dialog);
+        ShowArtworkAtDpi(dialog, WindowDpi(dialog));
         return FALSE;
     }
     auto* screen = reinterpret_cast<ScreenBase*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
@@ -148,6 +161,13 @@ INT_PTR CALLBACK ScreenBase::DialogProc(HWND dialog, UINT message, WPARAM wParam
         case WM_THEMECHANGED:
             screen->OnThemeChanged();
             return FALSE;
+        case kDpiChangedAfterParent:
+            // The dialog manager has laid out the controls at the new DPI
+            // with its own font; the pictures and the screens' fonts follow.
+            ShowArtworkAtDpi(dialog, WindowDpi(dialog));
+            RemakeControlFonts(dialog);
+            InvalidateRect(dialog, nullptr, TRUE);
+            return FALSE;
         default:
             return FALSE;
     }
@@ -175,6 +195,10 @@ INT_PTR ScreenBase::HandleCommand(WPARAM wParam) {
 // Check boxes and radio buttons ask here too, so registered brushes colour them.
 INT_PTR ScreenBase::HandleStaticColor(HDC dc, HWND control) {
     HBRUSH brush = nullptr;
+    // Texts keep the screen's colours whatever their brush (a static's
+    // opaque text would otherwise stand on the system's white).
+    SetTextColor(dc, TextColour());
+    SetBkColor(dc, ScreenColour());
     if (FindControlBrush(GetDlgCtrlID(control), &brush)) {
         return reinterpret_cast<INT_PTR>(brush == kScreenBackgroundBrush ? background_ : brush);
     }

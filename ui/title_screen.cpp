@@ -11,19 +11,18 @@
 #include "resources/resource_ids.h"
 #include "system/elevation.h"
 #include "system/platform_facts.h"
+#include "ui/accessible_control.h"
 #include "ui/control_font.h"
 #include "ui/dialog_text.h"
 #include "ui/hyperlink.h"
 #include "ui/install_progress_screen.h"
 #include "ui/license_dialog.h"
+#include "ui/screen_colours.h"
 #include "ui/main_window.h"
 #include "ui/screen_registerer.h"
 
 namespace {
 
-constexpr COLORREF kScreenColour = RGB(243, 243, 245);
-constexpr COLORREF kLinkColour = RGB(44, 44, 88);
-constexpr COLORREF kNoticeColour = RGB(255, 0, 0);
 
 bool HasTwoInstallations(const InstallerState& state) {
     return !state.machineInstallDir.empty() && !state.userInstallDir.empty() &&
@@ -35,7 +34,8 @@ bool HasTwoInstallations(const InstallerState& state) {
 void DressTitleScreen(HWND dialog, const TitleNotices& notices) {
     CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_SLOGAN), 1.5f, true);
     CreateScaledFont(GetDlgItem(dialog, IDC_TITLE_NEXT), 1.3f, false);
-    MakeHyperlink(GetDlgItem(dialog, IDC_TITLE_LICENSE_LINK), kLinkColour, true);
+    MakeHyperlink(GetDlgItem(dialog, IDC_TITLE_LICENSE_LINK), LinkColour(), true);
+    SetAccessibleName(GetDlgItem(dialog, IDC_TITLE_LOGO), kMakerName);
     for (int id : {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
                    IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1,
                    IDC_TITLE_SETUP_WIZARD_0, IDC_TITLE_SETUP_WIZARD_1}) {
@@ -43,7 +43,7 @@ void DressTitleScreen(HWND dialog, const TitleNotices& notices) {
     }
     for (int id : {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2, IDC_TITLE_RED_LOCAL_INST_0,
                    IDC_TITLE_RED_LOCAL_INST_1, IDC_TITLE_RED_TWO_COPIES_0, IDC_TITLE_RED_TWO_COPIES_1}) {
-        SetTextColorProperty(GetDlgItem(dialog, id), kNoticeColour);
+        SetTextColorProperty(GetDlgItem(dialog, id), NoticeColour());
     }
     ShowControls(dialog, {IDC_TITLE_RED_NOT_ADMIN, IDC_TITLE_RED_NOT_ADMIN2}, notices.notAdministrator);
     ShowControls(dialog, {IDC_TITLE_RED_LOCAL_INST_0, IDC_TITLE_RED_LOCAL_INST_1}, notices.userTwoCopies);
@@ -61,7 +61,7 @@ void TitleScreen::Enable(int id, bool enabled) { EnableWindow(GetDlgItem(Window(
 void TitleScreen::OnInit(HWND dialog) {
     InstallerState& state = GetInstallerState();
     admin_ = IsUserAdmin();
-    const HBRUSH brush = CreateSolidBrush(kScreenColour);
+    const HBRUSH brush = CreateSolidBrush(ScreenColour());
 
     const bool underProfiles = SettleDestinationForRights(state, admin_);
 
@@ -243,9 +243,16 @@ void TitleScreen::OnCommand(uint16_t id) {
         case IDC_TITLE_NEXT:
             OnNext();
             break;
-        case IDC_TITLE_LICENSE_LINK:
+        case IDC_TITLE_LICENSE_LINK: {
+            // Back to where the person was: Install after a click, the link
+            // after Enter or Space on it.
+            HWND back = GetFocus();
             ShowLicenseDialog(Window());
+            if (back && IsChild(Window(), back) && IsWindowVisible(back)) {
+                SendMessageW(Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(back), TRUE);
+            }
             break;
+        }
         case IDC_TITLE_CHECK_EXTENSIONS:
             OnIntegrationCheckBox(id, state.shellExtensionsOption);
             break;

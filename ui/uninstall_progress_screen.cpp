@@ -15,9 +15,11 @@
 #include "system/elevation.h"
 #include "system/platform_facts.h"
 #include "system/service_url.h"
+#include "ui/accessible_control.h"
 #include "ui/control_font.h"
 #include "ui/hyperlink.h"
 #include "ui/main_window.h"
+#include "ui/screen_colours.h"
 #include "ui/window_messages.h"
 
 std::wstring UninstallScriptArgument(const wchar_t* commandLine) {
@@ -36,8 +38,9 @@ bool CommandLineSkipsQuestion(const wchar_t* commandLine) { return StrStrIW(comm
 UninstallProgressScreen::UninstallProgressScreen(MainWindow& owner) : Screen(owner, IDD_UNINSTALL, "") {}
 
 void UninstallProgressScreen::OnInit(HWND dialog) {
-    SetBackground(CreateSolidBrush(RGB(243, 243, 245)));
+    SetBackground(CreateSolidBrush(ScreenColour()));
     CreateScaledFont(GetDlgItem(dialog, IDC_UNINSTALL_CAPTION), 1.2f, true);
+    SetAccessibleName(GetDlgItem(dialog, IDC_UNINSTALL_LOGO), kMakerName);
     CheckDlgButton(dialog, IDC_UNINSTALL_LEAVE_MESSAGE, leaveMessage_ == 1 ? BST_CHECKED : BST_UNCHECKED);
     // The notice says the rights are missing; a user removing his own
     // per-user copy has all it takes.
@@ -46,7 +49,7 @@ void UninstallProgressScreen::OnInit(HWND dialog) {
     } else {
         for (int id : {IDC_UNINSTALL_RED_NOT_ADMIN2, IDC_UNINSTALL_RED_NOT_ADMIN}) {
             CreateScaledFont(GetDlgItem(dialog, id), 0.9f, true);
-            MakeHyperlink(GetDlgItem(dialog, id), RGB(255, 0, 0), false);
+            MakeHyperlink(GetDlgItem(dialog, id), NoticeColour(), false);
         }
     }
     // Shown in install mode, the screen finishes an uninstallation that did

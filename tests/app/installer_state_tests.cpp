@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/installer_state_loading.h"
 #include "common/text_conversion.h"
 #include "system/platform_facts.h"
@@ -124,7 +126,15 @@ TEST(ScriptConditions, EvaluatedFromStateAndFacts) {
     const ScriptConditions d = EvaluateScriptConditions(state);
     EXPECT_FALSE(d.oldver);
     EXPECT_TRUE(d.twocopies);
-    EXPECT_FALSE(d.win8);
+    // The manifest names Windows 8.1 and 10, which therefore report their
+    // own versions; they are Windows 8 and later all the same.
+    EXPECT_TRUE(d.win8);
+    for (const auto& [major, minor, win8] : {std::tuple{10u, 0u, true}, std::tuple{6u, 1u, false}}) {
+        facts.windowsMajor = major;
+        facts.windowsMinor = minor;
+        ScopedPlatformFacts version(facts);
+        EXPECT_EQ(EvaluateScriptConditions(state).win8, win8) << major << "." << minor;
+    }
 }
 
 TEST(ScriptConditions, PathMissingLooksAnywhereIgnoringCase) {

@@ -48,6 +48,11 @@ InstallerSwitches WithScope(InstallerSwitches switches, InstallScope scope) {
     return switches;
 }
 
+InstallerSwitches WithLanguage(InstallerSwitches switches, const wchar_t* language) {
+    switches.language = language;
+    return switches;
+}
+
 InstallerSwitches Help() {
     InstallerSwitches switches;
     switches.help = true;
@@ -71,6 +76,10 @@ const SwitchCase kSwitchCases[] = {
     {"one_scope_twice", L"installer.exe /silent /allusers /allusers", WithScope(Switches(true), InstallScope::AllUsers)},
     {"both_scopes_are_refused", L"installer.exe /silent /allusers /currentuser",
      WithScope(Switches(true, L"", L"", L"/currentuser"), InstallScope::CurrentUser)},
+    // A registered code, in any letter case and with "-" for "_"; the wizard takes it too.
+    {"language", L"installer.exe /silent /LANG=ja", WithLanguage(Switches(true), L"ja")},
+    {"language_region", L"installer.exe /lang=pt-BR", WithLanguage(Switches(false), L"pt-BR")},
+    {"unknown_language_is_refused", L"installer.exe /silent /lang=xx", Switches(true, L"", L"", L"/lang=xx")},
     // What the installer writes for its own copies passes.
     {"uninstall_document_and_noask", L"installer.exe \"C:\\Program Files\\Zanvo Archiver\\uninstall.xml\" /NOASK /silent",
      Switches(true)},
@@ -97,6 +106,7 @@ TEST_P(SwitchParsing, ReadsWhatAnAdministratorWrote) {
     EXPECT_EQ(WideToUtf8(got.destination), WideToUtf8(c.expected.destination));
     EXPECT_EQ(WideToUtf8(got.logFile), WideToUtf8(c.expected.logFile));
     EXPECT_EQ(WideToUtf8(got.badArgument), WideToUtf8(c.expected.badArgument));
+    EXPECT_EQ(WideToUtf8(got.language), WideToUtf8(c.expected.language));
 }
 
 INSTANTIATE_TEST_SUITE_P(Installer, SwitchParsing, testing::ValuesIn(kSwitchCases),

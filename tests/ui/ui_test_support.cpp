@@ -10,6 +10,7 @@
 #include "ui/control_font.h"
 #include "ui/dialog_text.h"
 #include "ui/hyperlink.h"
+#include "ui/install_progress_screen.h"
 #include "ui/title_screen.h"
 
 namespace {
@@ -109,6 +110,7 @@ void DressScreen(HWND dialog, int dialogId, Look look) {
             }
             SendDlgItemMessageW(dialog, IDC_PROGRESS_BAR1, PBM_SETPOS, 400, 0);
             SendDlgItemMessageW(dialog, IDC_PROGRESS_BAR2, PBM_SETPOS, 750, 0);
+            NameProgressControls(dialog);
             break;
         case IDD_FINISH_REBOOT:
             CheckDlgButton(dialog, IDC_FINISH_REBOOT_NOW, BST_CHECKED);

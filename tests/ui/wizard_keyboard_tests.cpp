@@ -117,9 +117,11 @@ void PrintTo(const TabCase& c, std::ostream* out) { *out << c.name; }
 const TabCase kTabCases[] = {
     {"administrator",
      false,
-     {IDC_TITLE_RADIO_PROGRAM_FILES, IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS, IDC_TITLE_CHECK_STATS,
+     {IDC_TITLE_LICENSE_LINK, IDC_TITLE_RADIO_PROGRAM_FILES, IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS,
+      IDC_TITLE_CHECK_STATS, IDC_TITLE_NEXT}},
+    {"update", true,
+     {IDC_TITLE_LICENSE_LINK, IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS, IDC_TITLE_CHECK_STATS,
       IDC_TITLE_NEXT}},
-    {"update", true, {IDC_TITLE_CHECK_EXTENSIONS, IDC_TITLE_CHECK_ASSOCIATIONS, IDC_TITLE_CHECK_STATS, IDC_TITLE_NEXT}},
 };
 
 class TitleTabOrder : public KeyboardTest, public testing::WithParamInterface<TabCase> {};
@@ -199,22 +201,38 @@ TEST_F(KeyboardTest, ArrowsInTheDestinationsSkipTheDisabledOneAndThePickerCancel
     wizard.Picture("title_picker_cancelled");
 }
 
-// The licence: opened with the mouse (the link takes no focus), closed with
-// each key a person may use, and the focus is back on Install afterwards.
+// The licence: opened with the mouse or from the keyboard (Tab to the link,
+// then Enter or Space), closed with each key a person may use, and the focus
+// is back where it was afterwards.
 struct LicenceCase {
     const char* name;
     std::vector<UINT> keys;  // empty: the close box
+    UINT opening = 0;        // 0: a click on the link
 };
 
 TEST_F(KeyboardTest, TheLicenceClosesWithEveryKeyAndGivesTheFocusBack) {
     const LicenceCase cases[] = {
         {"escape", {VK_ESCAPE}},   {"enter", {VK_RETURN}}, {"space", {VK_SPACE}},
         {"alt_c", {VK_MENU, 'C'}}, {"c", {'C'}},           {"close_box", {}},
+        {"opened_with_enter", {VK_ESCAPE}, VK_RETURN},     {"opened_with_space", {VK_ESCAPE}, VK_SPACE},
     };
     const KeyedWizard wizard;
     ASSERT_TRUE(wizard.WaitShown(IDC_TITLE_LICENSE_LINK));
     for (const LicenceCase& c : cases) {
-        ClickControl(wizard.Control(IDC_TITLE_LICENSE_LINK));
+        const int home = c.opening ? IDC_TITLE_LICENSE_LINK : IDC_TITLE_NEXT;
+        if (c.opening) {
+            // Round the screen with Tab until the link has the focus.
+            for (int tab = 0; tab < 8 && wizard.Focus() != IDC_TITLE_LICENSE_LINK; ++tab) {
+                const int before = wizard.Focus();
+                wizard.Press(VK_TAB);
+                WaitUntil([&] { return wizard.Focus() != before; }, kWaitMs);
+            }
+            ASSERT_TRUE(wizard.FocusComesTo(IDC_TITLE_LICENSE_LINK)) << c.name;
+            wizard.Picture(std::string("title_link_focused"));
+            wizard.Press(c.opening);
+        } else {
+            ClickControl(wizard.Control(IDC_TITLE_LICENSE_LINK));
+        }
         HWND licence = nullptr;
         ASSERT_TRUE(WaitUntil(
             [&] {
@@ -233,7 +251,7 @@ TEST_F(KeyboardTest, TheLicenceClosesWithEveryKeyAndGivesTheFocusBack) {
             PressKeys(licence, c.keys);
         }
         EXPECT_TRUE(WaitUntil([&] { return !IsWindow(licence); }, kWaitMs)) << c.name;
-        EXPECT_TRUE(wizard.FocusComesTo(IDC_TITLE_NEXT)) << c.name;
+        EXPECT_TRUE(wizard.FocusComesTo(home)) << c.name;
     }
     EXPECT_TRUE(wizard.Running());
 }
