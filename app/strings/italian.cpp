@@ -74,7 +74,7 @@ const StringPair kStrings[] = {
     {L"IDC_BUTTON_UNINSTALL2", L"OK"},
     {L"IDC_STATIC_RED_USERNADMIN_U", L"L'utente corrente non ha i diritti per disinstallare questo software."},
     {L"IDC_STATIC_RED_USERNADMIN2_U",
-     L"Consigliamo di disinstallare Zanvo come “Amministratore”, altrimenti potrebbe non essere rimosso del tutto."},
+     L"Disinstalla Zanvo come “Amministratore”, altrimenti potrebbe non essere rimosso del tutto."},
     {L"IDC_BUTTON_AGREE", L"&Accetto"},
     {L"IDC_BUTTON_ACCEPT_CONTINUE", L"&Accetta e continua"},
     {L"IDC_BUTTON_BACK", L"< &Indietro"},

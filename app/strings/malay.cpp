@@ -25,7 +25,7 @@ const StringPair kStrings[] = {
      L"Oleh itu, pemasangan setempat untuk pengguna anda akan dinyahpasang dan pemasangan untuk semua pengguna akan "
      L"dikemas kini."},
     {L"IDC_STATIC_RED_LOCAL_INST_0",
-     L"Hanya pemasangan setempat untuk pengguna anda akan dikemas kini. Dua pemasangan berasingan tidak disyorkan."},
+     L"Hanya pemasangan setempat anda akan dikemas kini. Dua pemasangan berasingan tidak disyorkan."},
     {L"IDC_STATIC_RED_LOCAL_INST_1",
      L"Minta pentadbir anda mengekalkan satu pemasangan sahaja untuk semua pengguna dalam Program Files."},
     {L"IDC_STATIC_SETUP_WIZ_0", L"Bestari ini akan membimbing anda melalui proses pemasangan Zanvo Archiver."},
