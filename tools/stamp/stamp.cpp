@@ -98,8 +98,9 @@ std::string Stamp(std::vector<uint8_t>& image, const std::vector<uint8_t>& block
         return "the certificate table holds more than one entry";
     }
     std::vector<uint8_t> signature(image.begin() + table.offset + kCertificateHeader, image.end());
+    // A signature is a DER SEQUENCE; the block is not (its first byte is 0).
     const std::optional<size_t> signatureLength = DerElementLength(signature);
-    if (!signatureLength) {
+    if (!signatureLength || signature[0] != 0x30) {
         // An unsigned image stamped before: its entry holds only the block.
         WriteTable(image, table, table.offset, block);
         return {};
