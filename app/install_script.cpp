@@ -1,5 +1,6 @@
 #include "app/builtin_scripts.h"
 #include "app/script_document.h"
+#include "app/user_copy_removal.h"
 #include "files/whole_file.h"
 
 namespace {
@@ -90,12 +91,9 @@ private:
         XMLElement* dependencies = doc_.Add(product, "dependencies");
         doc_.Add(dependencies, "dependency", {}, L"ZanvoPrerequest");
         if (c_.admin && c_.twocopies) {
-            // The per-user copy is started hidden and waited for: it must
-            // uninstall without a window, a question or a page to open, and
-            // end. It removes the user's whole product key, so it goes before
-            // this installation writes there.
-            Exec(product, in_.state.userInstallDir + L"\\installer.exe",
-                 c_.replace ? L"uninstall.xml /noask /silent" : L"uninstall.xml /silent");
+            // The per-user copy's removal deletes the user's whole product
+            // key, so it goes before this installation writes there.
+            AddUserCopyRemoval(doc_, product, in_);
             Delete(product, user + L"\\Install_dir");
         }
         if (c_.oldver) {

@@ -30,6 +30,16 @@ tinyxml2::XMLElement* ScriptDocument::Add(tinyxml2::XMLElement* parent, const ch
     return element;
 }
 
+tinyxml2::XMLElement* ScriptDocument::AddCopy(tinyxml2::XMLElement* parent, const tinyxml2::XMLElement& element) {
+    tinyxml2::XMLNode* copy = element.DeepClone(&document_);
+    if (parent != nullptr) {
+        parent->InsertEndChild(copy);
+    } else {
+        document_.InsertEndChild(copy);
+    }
+    return copy->ToElement();
+}
+
 std::string ScriptDocument::Text() const {
     tinyxml2::XMLPrinter printer;
     document_.Print(&printer);

@@ -19,6 +19,8 @@ public:
     // its attributes in the order given and an optional text.
     tinyxml2::XMLElement* Add(tinyxml2::XMLElement* parent, const char* name, XmlAttributes attributes = {},
                               const std::wstring& text = std::wstring());
+    // Adds a deep copy of `element`, which may belong to another document.
+    tinyxml2::XMLElement* AddCopy(tinyxml2::XMLElement* parent, const tinyxml2::XMLElement& element);
     // The printed document, byte order mark first, without a terminating NUL.
     std::string Text() const;
 

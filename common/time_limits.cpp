@@ -5,7 +5,6 @@
 #include <array>
 #include <atomic>
 #include <cwchar>
-#include <sstream>
 
 const wchar_t kTestTimeLimitsVariable[] = L"ZANVO_TEST_TIME_LIMITS";
 
@@ -68,9 +67,16 @@ void ApplyTimeLimitsFromEnvironment() {
     if (length == 0 || length >= 512) {
         return;
     }
-    std::wistringstream items(value);
-    std::wstring item;
-    while (std::getline(items, item, L',')) {
+    // Split by hand: a string stream would link the whole of the standard
+    // library's locale and stream code into the shipped installer.
+    const std::wstring items = value;
+    for (size_t start = 0; start <= items.size();) {
+        size_t comma = items.find(L',', start);
+        if (comma == std::wstring::npos) {
+            comma = items.size();
+        }
+        const std::wstring item = items.substr(start, comma - start);
+        start = comma + 1;
         const size_t equals = item.find(L'=');
         if (equals == std::wstring::npos) {
             continue;

@@ -29,12 +29,17 @@ TEST(HiddenData, BlockFormatTable) {
     std::vector<uint8_t> surrounded = Bytes("signature bytes");
     surrounded.insert(surrounded.end(), block.begin(), block.end());
     surrounded.insert(surrounded.end(), {0, 0, 0, 0});
+    // Inside a signer's attribute, an OCTET STRING with more of the signature after it.
+    std::vector<uint8_t> inAttribute = {0x30, 0x82, 0x01, 0x00, 0x04, static_cast<uint8_t>(block.size())};
+    inAttribute.insert(inAttribute.end(), block.begin(), block.end());
+    inAttribute.insert(inAttribute.end(), {0x31, 0x03, 0x02, 0x01, 0x05});
     std::vector<uint8_t> cut(block.begin(), block.end() - 1);
     std::vector<uint8_t> markerOnly(block.begin(), block.begin() + 42);
     std::vector<uint8_t> clearMarker = Bytes(std::string(kHiddenDataMarker) + std::string("\x04\0\0\0<x/>", 8));
     const Case cases[] = {
         {"block_alone", block, std::string("<x/>")},
         {"after_a_signature_with_padding", surrounded, std::string("<x/>")},
+        {"inside_a_signature_attribute", inAttribute, std::string("<x/>")},
         {"payload_cut_short", cut, std::nullopt},
         {"length_field_cut_short", markerOnly, std::nullopt},
         {"unscrambled_marker_is_not_a_block", clearMarker, std::nullopt},

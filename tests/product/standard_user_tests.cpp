@@ -656,14 +656,18 @@ INSTANTIATE_TEST_SUITE_P(StandardUser, RefusedForAllUsers, testing::ValuesIn(kRe
                          [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // The user's own installation, then an administrator's for all users: the
-// administrator's run removes the per-user copy with that copy's own
-// uninstaller, without a window or a question, and ends; removing the
-// installation for all users then leaves nothing of either.
+// administrator's run removes the per-user copy with the rows of that copy's
+// uninstall document, without a window or a question, and ends; removing the
+// installation for all users then leaves nothing of either. The copy's
+// installer.exe lies where the user can write: a program planted there in its
+// place is never started with the administrator's rights.
 TEST_F(StandardUser, AnAdministratorsInstallationReplacesThePerUserOne) {
     const Pictures before;
     ASSERT_EQ(SilentInstall(), kExitSuccess) << Log();
     const std::wstring userDestination = UserDestination();
     ASSERT_TRUE(PathExists(userDestination + L"\\installer.exe"));
+    // It writes its first argument to the file that collects opened pages.
+    ASSERT_TRUE(CopyFileW(Program(L"url_recorder.exe").c_str(), (userDestination + L"\\installer.exe").c_str(), FALSE));
     const std::wstring machineDestination = DefaultMachineDestination();
     {
         const AdministratorTurn administrator;
@@ -680,7 +684,8 @@ TEST_F(StandardUser, AnAdministratorsInstallationReplacesThePerUserOne) {
         EXPECT_TRUE(PathExists(Global(L"ALL_USERS_START_MENU_PROGRAMS") + L"\\Zanvo Archiver\\Zanvo Archiver.lnk"));
         // The per-user uninstaller reported itself.
         EXPECT_TRUE(HasProductRequest("/uninstall?")) << Joined(ProductRequests());
-        EXPECT_TRUE(FileLines(urls_).empty()) << "the support page opened during an installation";
+        EXPECT_TRUE(FileLines(urls_).empty())
+            << "the program in the user's folder was started, or the support page opened: " << Joined(FileLines(urls_));
 
         RemoveTreeForTest(log_);
         EXPECT_EQ(SilentUninstall(machineDestination), kExitSuccess) << Log();
