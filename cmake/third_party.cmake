@@ -17,8 +17,6 @@ find_package(ZLIB REQUIRED)
 set(minizip_dir ${ZANVO_THIRD_PARTY_SRC}/zlib/contrib/minizip)
 # iowin32.c: archives are opened by their UTF-16 names.
 add_library(minizip STATIC ${minizip_dir}/unzip.c ${minizip_dir}/ioapi.c ${minizip_dir}/iowin32.c)
-# Unpacking's hot path, like the files layer: built for speed.
-target_compile_options(minizip PRIVATE -O3)
 target_include_directories(minizip SYSTEM PUBLIC ${minizip_dir})
 target_link_libraries(minizip PUBLIC ZLIB::ZLIB)
 target_compile_options(minizip PRIVATE -w)

@@ -11,6 +11,7 @@ import math
 import os
 import struct
 import sys
+import zlib
 
 SCREEN_BACKGROUND = (243, 243, 245)  # the screens' own background colour
 WHITE = (255, 255, 255)
@@ -152,7 +153,7 @@ class Picture:
         return rows
 
 
-def write_bmp(path, rows):
+def bmp_file(rows):
     """24 bits per pixel, bottom-up, rows padded to four bytes."""
     height, width = len(rows), len(rows[0])
     stride = (width * 3 + 3) // 4 * 4
@@ -163,8 +164,19 @@ def write_bmp(path, rows):
         data += b"\0" * (stride - width * 3)
     header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(data), 0, 0, 14 + 40)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    return header + info + data
+
+
+def write_bmp(path, rows):
     with open(path, "wb") as out:
-        out.write(header + info + data)
+        out.write(bmp_file(rows))
+
+
+def write_packed_bmp(path, rows):
+    """The bitmap file compressed with zlib: the larger scales' pictures are
+    mostly flat colour, and uncompressed they made up half the installer."""
+    with open(path, "wb") as out:
+        out.write(zlib.compress(bmp_file(rows), 9))
 
 
 def write_ico(path, images):
@@ -410,10 +422,12 @@ def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     for scale in SCALES:
-        suffix = "" if scale == 100 else "_%d" % scale
         for name, draw in (("product_picture", product_picture), ("maker_logo", maker_logo),
                            ("license_header", license_header)):
-            write_bmp(os.path.join(out, name + suffix + ".bmp"), draw(scale).render())
+            if scale == 100:
+                write_bmp(os.path.join(out, name + ".bmp"), draw(scale).render())
+            else:
+                write_packed_bmp(os.path.join(out, "%s_%d.bmp.z" % (name, scale)), draw(scale).render())
     for code, draw in FLAGS.items():
         write_bmp(os.path.join(out, "flag_%s.bmp" % code), draw().render())
     write_ico(os.path.join(out, "product.ico"), [program_icon(size).render() for size in (64, 48, 40, 32, 24, 20, 16)])

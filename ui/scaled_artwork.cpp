@@ -1,6 +1,7 @@
 #include "ui/scaled_artwork.h"
 
 #include "resources/resource_ids.h"
+#include "ui/packed_bitmap.h"
 
 namespace {
 
@@ -81,9 +82,11 @@ void ShowArtworkAtDpi(HWND dialog, UINT dpi) {
         if (picture == 0) {
             continue;
         }
-        const auto bitmap = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                                            MAKEINTRESOURCEW(ArtworkForDpi(picture, dpi)),
-                                                            IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+        const int scaled = ArtworkForDpi(picture, dpi);
+        HINSTANCE instance = GetModuleHandleW(nullptr);
+        const auto bitmap = scaled == picture ? static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(picture),
+                                                                                 IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))
+                                              : LoadPackedBitmap(instance, scaled);
         // The control hands back the bitmap it showed: one loaded here before goes.
         const auto previous = reinterpret_cast<HBITMAP>(
             SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));

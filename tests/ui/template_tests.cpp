@@ -8,6 +8,8 @@
 #include <string>
 
 #include "resources/resource_ids.h"
+#include "ui/packed_bitmap.h"
+#include "ui/scaled_artwork.h"
 #include "tests/ui/ui_test_support.h"
 #include "tools/gui-driver/gui_driver.h"
 
@@ -217,6 +219,39 @@ TEST(Manifest, RunsAsInvokerWithCommonControlsSixOnVistaAndSeven) {
     const std::wstring module = path;
     EXPECT_NE(module.find(L"common-controls_6595b64144ccf1df_6."), std::wstring::npos)
         << std::string(module.begin(), module.end());
+}
+
+SIZE SizeOf(HBITMAP bitmap) {
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    return SIZE{info.bmWidth, info.bmHeight};
+}
+
+// Each larger scale has a picture of its own, unpacked whole: the picture
+// for 150 % is one and a half times the 100 % one, not a stretched copy.
+TEST(ScaledArtwork, EveryScaleUnpacksToItsOwnPicture) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (const int picture : {IDB_PRODUCT_PICTURE, IDB_MAKER_LOGO, IDB_LICENSE_HEADER}) {
+        const auto original = static_cast<HBITMAP>(
+            LoadImageW(instance, MAKEINTRESOURCEW(picture), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+        ASSERT_NE(original, nullptr) << picture;
+        const SIZE size100 = SizeOf(original);
+        DeleteObject(original);
+        for (const UINT dpi : {120u, 144u, 192u}) {
+            const int scaled = ArtworkForDpi(picture, dpi);
+            ASSERT_NE(scaled, picture) << picture << " at " << dpi;
+            HBITMAP bitmap = LoadPackedBitmap(instance, scaled);
+            ASSERT_NE(bitmap, nullptr) << picture << " at " << dpi;
+            const SIZE size = SizeOf(bitmap);
+            DeleteObject(bitmap);
+            EXPECT_NEAR(size.cx, size100.cx * static_cast<double>(dpi) / 96, 1) << picture << " at " << dpi;
+            EXPECT_NEAR(size.cy, size100.cy * static_cast<double>(dpi) / 96, 1) << picture << " at " << dpi;
+        }
+        EXPECT_EQ(ArtworkForDpi(picture, 96), picture);
+    }
+    // What is not a packed picture gives none.
+    EXPECT_EQ(LoadPackedBitmap(instance, IDB_MAKER_LOGO), nullptr);
+    EXPECT_EQ(LoadPackedBitmap(instance, 0x7FFF), nullptr);
 }
 
 }  // namespace
