@@ -58,6 +58,8 @@ check "refused: http:// on loopback without the test option" bash -c "
   '$source_dir/scripts/release' --packages '$work/packages' --service-url '$base_url' --build-id 1 --channel-id 1 \
     --build-name x --key '$work/ca/key.pem' --cert '$work/ca/cert.pem' --out '$work/out-loopback' 2>&1 \
     | grep -q 'allow-http-loopback' && [ ! -e '$work/out-loopback' ]"
+check "refused: an http:// further address" refused "is not https://" "$work/out-further-http" \
+  --further-url http://mirror.kelvarion.example
 check "refused: a key that is not the certificate's" refused "does not belong to the certificate" "$work/out-key" \
   --key "$work/other-ca/key.pem"
 # The build is made here once; the release after it reuses it.
@@ -65,7 +67,9 @@ check "refused: a signature that does not verify" refused "verifying the signatu
   --ca "$work/other-ca/ca.pem"
 
 out=$work/out
-check "release made" release "$out"
+# A further address that never serves: the release pins it, downloads never need it.
+further_url=http://127.0.0.1:9/mirror
+check "release made" release "$out" --further-url "$further_url"
 cat "$work/release.txt"
 installer=$out/installer.exe
 check "release holds its three files" test -f "$installer" -a -f "$out/release.json" -a -f "$out/Kelvarion.ZanvoArchiver.installer.yaml"
@@ -74,15 +78,16 @@ check "signature chain verifies" chain_verifies
 check "signature fills its certificate entry" "$source_dir/tools/stamp/certificate_entry.py" check "$installer"
 # A guard against what made it 4 MB (symbols, unused code): 1.7 MB today.
 check "installer at most 2 MiB" test "$(stat -c %s "$installer")" -le 2097152
-check "release.json names the installer and packages" python3 - "$out" "$work/packages" <<'PY'
+check "release.json names the installer, addresses and packages" python3 - "$out" "$work/packages" "$further_url" <<'PY'
 import hashlib, json, os, sys
-out, packages = sys.argv[1:]
+out, packages, further_url = sys.argv[1:]
 release = json.load(open(os.path.join(out, "release.json")))
 digest = lambda p: hashlib.sha256(open(p, "rb").read()).hexdigest()
 installer = os.path.join(out, "installer.exe")
 assert release["installer"]["sha256"] == digest(installer), "installer digest"
 assert release["installer"]["size"] == os.path.getsize(installer), "installer size"
 assert release["identity"] == {"build_id": "4711", "channel_id": "620001", "build_name": "Release Test"}, release["identity"]
+assert release["further_service_urls"] == [further_url], release["further_service_urls"]
 assert [p["name"] for p in release["packages"]] == ["qt484.zip", "vcredist_2008_sp1_x86.exe", "main_zanvo.zip"]
 for p in release["packages"]:
     assert p["sha256"] == digest(os.path.join(packages, p["name"])), p["name"]
