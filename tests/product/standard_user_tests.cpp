@@ -552,8 +552,8 @@ TEST_F(StandardUser, AsksForRightsForShellIntegrationAndKeepsTheBoxClearedWhenRe
     ExpectMachineUnchanged(before, "after the refusal");
 }
 
-// The same with the keyboard: Tab from Install comes to his destination and
-// the box, Space on the box asks for rights, and the refused box keeps the
+// The same with the keyboard: Tab from Install comes to the licence link, his
+// destination and the box, Space on the box asks for rights, and the refused box keeps the
 // focus, so that the next keys go on from there.
 TEST_F(StandardUser, TheKeyboardAsksForRightsTooAndKeepsTheFocus) {
     const WizardWindow wizard(Quoted(Program(L"wizard_test_host.exe")));
@@ -561,7 +561,8 @@ TEST_F(StandardUser, TheKeyboardAsksForRightsTooAndKeepsTheFocus) {
     EXPECT_TRUE(WaitUntil([&] { return FocusedId(wizard.Main()) == IDC_TITLE_NEXT; }, kWaitMs));
     std::vector<int> passed;
     ASSERT_TRUE(TabTo(FindControl(wizard.Main(), IDC_TITLE_CHECK_EXTENSIONS), &passed));
-    EXPECT_EQ(passed, (std::vector<int>{IDC_TITLE_RADIO_APPDATA, IDC_TITLE_CHECK_EXTENSIONS}));
+    EXPECT_EQ(passed,
+              (std::vector<int>{IDC_TITLE_LICENSE_LINK, IDC_TITLE_RADIO_APPDATA, IDC_TITLE_CHECK_EXTENSIONS}));
     PressKey(wizard.Main(), VK_SPACE);
     EXPECT_TRUE(WaitUntil([&] { return Events().size() >= 2; }, kWaitMs));
     EXPECT_EQ(Events(), (std::vector<std::string>{"elevate ", "elevate -nostat /opt_check 5"}));
